@@ -55,7 +55,7 @@ void Application::EndAllRuns()
     // has been told, but RunEnded may still change the list meanwhile.
     const std::vector<Dialog*> runs = ModalRuns_;
     for (auto it = runs.rbegin(); it != runs.rend(); ++it)
-        (*it)->EndRun(-1);
+        (*it)->EndDialog(-1);
     if (ModalRuns_.empty())
         QuitPending_ = false;
 }
@@ -80,7 +80,7 @@ void Application::HelpKeyPressed(Dialog* receiver)
     if (!widget)
         widget = receiver;
     for (; widget; widget = widget->parentWidget()) {
-        if (auto* dialog = dynamic_cast<Dialog*>(widget)) {
+        if (auto* dialog = qobject_cast<Dialog*>(widget)) {
             OnHelp(dialog->TemplateId());
             return;
         }
@@ -88,5 +88,9 @@ void Application::HelpKeyPressed(Dialog* receiver)
 }
 
 void Application::OnHelp(int /*templateId*/)
+{
+}
+
+void Application::OnCommand(Dialog& /*from*/, int /*id*/)
 {
 }

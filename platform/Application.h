@@ -55,6 +55,10 @@ public:
 protected:
     // The context help of a dialog template; the default shows nothing.
     virtual void OnHelp(int templateId);
+    // A command that the dialog from did not bind itself: the commands that
+    // every dialog shares (help, about box) are answered here. The default
+    // ignores it.
+    virtual void OnCommand(Dialog& from, int id);
 
 private:
     friend class Dialog;

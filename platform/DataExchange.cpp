@@ -9,13 +9,9 @@
 #include <QtGlobal>
 
 #include "platform/Dialog.h"
+#include "platform/QtText.h"
 
 namespace {
-
-QString ToQString(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 void SelectByPrefix(QComboBox& list, const QString& prefix)
 {
@@ -89,7 +85,7 @@ void DataExchange::Int(int id, int& value)
     std::string text;
     Text(id, text);
     bool ok = false;
-    const int number = QString::fromStdString(text).trimmed().toInt(&ok);
+    const int number = ToQString(text).trimmed().toInt(&ok);
     if (ok)
         value = number;
     else

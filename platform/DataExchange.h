@@ -31,7 +31,7 @@ public:
     template <class T>
     void Control(int id, T*& control)
     {
-        control = dynamic_cast<T*>(Find(id));
+        control = qobject_cast<T*>(Find(id));
         if (!control)
             Fail(id, "has no control of the bound kind");
     }

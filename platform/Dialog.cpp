@@ -13,27 +13,14 @@
 #include <QMetaObject>
 #include <QPalette>
 #include <QPushButton>
-#include <QString>
-#include <QtGlobal>
+#include <QScreen>
 #include <algorithm>
 
 #include "platform/Application.h"
 #include "platform/PictureControl.h"
+#include "platform/QtText.h"
 
 namespace {
-
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-const DialogTemplate& TemplateById(int id)
-{
-    const DialogTemplate* found = FindDialogTemplate(id);
-    if (!found)
-        qFatal("No dialog template %d", id);
-    return *found;
-}
 
 Qt::Alignment TextAlignment(unsigned style)
 {
@@ -65,12 +52,7 @@ private:
 
 }  // namespace
 
-Dialog::Dialog(int templateId, QWidget* parent) : Dialog(TemplateById(templateId), parent)
-{
-}
-
-Dialog::Dialog(const DialogTemplate& dialogTemplate, QWidget* parent)
-    : QDialog(parent), Template_(dialogTemplate)
+Dialog::Dialog(const DialogTemplate& dialogTemplate, QWidget* parent) : QDialog(parent), Template_(dialogTemplate)
 {
     BuildWindow();
     ApplyTemplateState();
@@ -93,59 +75,7 @@ void Dialog::BuildWindow()
     Client_ = new QWidget(this);
     QWidget* previousTabStop = nullptr;
     for (const ControlTemplate& item : Template_.Controls) {
-        const QRect rect = DialogUnitsToPixels(item.X, item.Y, item.Width, item.Height, Units_);
-        QWidget* control = nullptr;
-        switch (item.Kind) {
-        case ControlKind::GroupBox:
-            control = new QGroupBox(Client_);
-            break;
-        case ControlKind::Text: {
-            auto* label = new QLabel(Client_);
-            label->setTextFormat(Qt::PlainText);
-            label->setAlignment(TextAlignment(item.Style));
-            control = label;
-            break;
-        }
-        case ControlKind::Icon:
-        case ControlKind::Bitmap:
-            control = new PictureControl(Client_);
-            break;
-        case ControlKind::Edit:
-            control = new QLineEdit(Client_);
-            break;
-        case ControlKind::DropDownList: {
-            auto* list = new QComboBox(Client_);
-            list->setEditable(false);
-            // A scrolling list of the template's height rather than a menu of
-            // every entry, which some styles prefer.
-            list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
-            const int closedHeight = std::min(list->sizeHint().height(), rect.height());
-            const int itemHeight = std::max(1, list->fontMetrics().height());
-            list->setMaxVisibleItems(std::max(1, (rect.height() - closedHeight) / itemHeight));
-            const int id = item.Id;
-            connect(list, &QComboBox::currentIndexChanged, this, [this, id] { SelectionChanged(id); });
-            control = list;
-            break;
-        }
-        case ControlKind::PushButton:
-        case ControlKind::DefaultPushButton: {
-            auto* button = new QPushButton(Client_);
-            button->setAutoDefault(true);
-            button->setDefault(item.Kind == ControlKind::DefaultPushButton);
-            const int id = item.Id;
-            connect(button, &QPushButton::clicked, this, [this, id] { SendCommand(id); });
-            control = button;
-            break;
-        }
-        }
-        if (auto* list = qobject_cast<QComboBox*>(control))
-            list->setGeometry(rect.x(), rect.y(), rect.width(),
-                              std::min(list->sizeHint().height(), rect.height()));
-        else if (item.Kind == ControlKind::Icon || item.Kind == ControlKind::Bitmap)
-            control->move(rect.topLeft());  // the picture gives the size
-        else
-            control->setGeometry(rect);
-
+        QWidget* control = CreateControl(item, DialogUnitsToPixels(item.X, item.Y, item.Width, item.Height, Units_));
         if (control->focusPolicy() != Qt::NoFocus)
             control->setFocusPolicy(HasTabStop(item) ? Qt::StrongFocus : Qt::ClickFocus);
         if (HasTabStop(item)) {
@@ -161,32 +91,88 @@ void Dialog::BuildWindow()
 
     const int clientWidth = HorizontalPixels(Template_.Width, Units_);
     const int clientHeight = VerticalPixels(Template_.Height, Units_);
-    int menuHeight = 0;
-    if (Template_.Menu != 0) {
-        const MenuTemplate* menu = FindMenuTemplate(Template_.Menu);
-        if (!menu)
-            qFatal("Dialog %d: no menu %d", Template_.Id, Template_.Menu);
-        MenuBar_ = new QMenuBar(this);
-        MenuBar_->setNativeMenuBar(false);
-        for (const MenuPopupTemplate& popupTemplate : menu->Popups) {
-            QMenu* popup = MenuBar_->addMenu(ToQString(popupTemplate.Text));
-            for (const MenuItemTemplate& item : popupTemplate.Items) {
-                if (item.Command == 0) {
-                    popup->addSeparator();
-                    continue;
-                }
-                QAction* action = popup->addAction(ToQString(item.Text));
-                const int command = item.Command;
-                connect(action, &QAction::triggered, this, [this, command] { SendCommand(command); });
-                MenuCommands_[command] = action;
-            }
-        }
-        const int forWidth = MenuBar_->heightForWidth(clientWidth);
-        menuHeight = forWidth > 0 ? forWidth : MenuBar_->sizeHint().height();
-        MenuBar_->setGeometry(0, 0, clientWidth, menuHeight);
-    }
+    const int menuHeight = BuildMenuBar(clientWidth);
     Client_->setGeometry(0, menuHeight, clientWidth, clientHeight);
     setFixedSize(clientWidth, clientHeight + menuHeight);
+}
+
+QWidget* Dialog::CreateControl(const ControlTemplate& item, const QRect& rect)
+{
+    switch (item.Kind) {
+    case ControlKind::GroupBox: {
+        auto* group = new QGroupBox(Client_);
+        group->setGeometry(rect);
+        return group;
+    }
+    case ControlKind::Text: {
+        auto* label = new QLabel(Client_);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(TextAlignment(item.Style));
+        label->setGeometry(rect);
+        return label;
+    }
+    case ControlKind::Icon:
+    case ControlKind::Bitmap: {
+        auto* picture = new PictureControl(Client_);
+        picture->move(rect.topLeft());  // the picture gives the size
+        return picture;
+    }
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(Client_);
+        edit->setGeometry(rect);
+        return edit;
+    }
+    case ControlKind::DropDownList: {
+        auto* list = new QComboBox(Client_);
+        list->setEditable(false);
+        // A scrolling list of the template's height rather than a menu of
+        // every entry, which some styles prefer.
+        list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+        const int closedHeight = std::min(list->sizeHint().height(), rect.height());
+        const int itemHeight = std::max(1, list->fontMetrics().height());
+        list->setMaxVisibleItems(std::max(1, (rect.height() - closedHeight) / itemHeight));
+        list->setGeometry(rect.x(), rect.y(), rect.width(), closedHeight);
+        const int id = item.Id;
+        connect(list, &QComboBox::currentIndexChanged, this, [this, id] { SelectionChanged(id); });
+        return list;
+    }
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton: {
+        auto* button = new QPushButton(Client_);
+        button->setAutoDefault(true);
+        button->setDefault(item.Kind == ControlKind::DefaultPushButton);
+        button->setGeometry(rect);
+        const int id = item.Id;
+        connect(button, &QPushButton::clicked, this, [this, id] { SendCommand(id); });
+        return button;
+    }
+    }
+    qFatal("Dialog %d: control %d of an unknown kind", Template_.Id, item.Id);
+}
+
+int Dialog::BuildMenuBar(int width)
+{
+    if (!Template_.Menu)
+        return 0;
+    MenuBar_ = new QMenuBar(this);
+    MenuBar_->setNativeMenuBar(false);
+    for (const MenuPopupTemplate& popupTemplate : Template_.Menu->Popups) {
+        QMenu* popup = MenuBar_->addMenu(ToQString(popupTemplate.Text));
+        for (const MenuItemTemplate& item : popupTemplate.Items) {
+            if (item.Command == 0) {
+                popup->addSeparator();
+                continue;
+            }
+            QAction* action = popup->addAction(ToQString(item.Text));
+            const int command = item.Command;
+            connect(action, &QAction::triggered, this, [this, command] { SendCommand(command); });
+            MenuCommands_[command] = action;
+        }
+    }
+    const int forWidth = MenuBar_->heightForWidth(width);
+    const int height = forWidth > 0 ? forWidth : MenuBar_->sizeHint().height();
+    MenuBar_->setGeometry(0, 0, width, height);
+    return height;
 }
 
 void Dialog::ApplyTemplateState()
@@ -213,7 +199,7 @@ void Dialog::ApplyTemplateState()
             for (std::string_view entry : item.Items)
                 list->addItem(ToQString(entry));
             list->setCurrentIndex(-1);  // no selection until the data exchange makes one
-        } else if (auto* picture = dynamic_cast<PictureControl*>(control)) {
+        } else if (auto* picture = qobject_cast<PictureControl*>(control)) {
             picture->SetPicture(item.Picture);
         }
     }
@@ -248,6 +234,8 @@ int Dialog::DoModal()
     Result_ = 0;
     WindowOpen_ = true;
     ApplyTemplateState();
+    if (Template_.Style & WindowStyle::CenterScreen)
+        CenterOnScreen();
     app.RunStarted(this);
 
     const bool focusFirst = OnInitDialog();
@@ -277,6 +265,16 @@ int Dialog::DoModal()
     return Result_;
 }
 
+// Before initialisation, so that anything shown over the dialog while it
+// initialises (an error box) is centred over the dialog's own place.
+void Dialog::CenterOnScreen()
+{
+    const Dialog* main = Application::Instance().MainWindow();
+    const QScreen* display = main && main != this ? main->screen() : screen();
+    if (display)
+        move(display->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
 void Dialog::EndDialog(int code)
 {
     Result_ = code;
@@ -285,11 +283,6 @@ void Dialog::EndDialog(int code)
         hide();
         Loop_->exit(code);
     }
-}
-
-void Dialog::EndRun(int code)
-{
-    EndDialog(code);
 }
 
 bool Dialog::UpdateData(bool saveAndValidate)
@@ -316,6 +309,8 @@ void Dialog::SendCommand(int id)
             EndDialog(IdOk);
     } else if (id == IdCancel) {
         EndDialog(IdCancel);
+    } else {
+        Application::Instance().OnCommand(*this, id);
     }
 }
 
@@ -356,7 +351,7 @@ QAction* Dialog::MenuCommand(int id) const
 void Dialog::SetMenuText(int commandId, const std::string& text)
 {
     if (QAction* action = MenuCommand(commandId))
-        action->setText(QString::fromStdString(text));
+        action->setText(ToQString(text));
 }
 
 void Dialog::MakeBold(int id)

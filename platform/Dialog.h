@@ -18,7 +18,7 @@ class QAction;
 class QEventLoop;
 class QMenuBar;
 
-// A modal dialog built from a numbered template (see DESIGN.md beside this
+// A modal dialog built from a template table (see DESIGN.md beside this
 // file). The controls exist from construction; each modal run starts from the
 // template's state ("the window is created"), runs OnInitDialog, and ends
 // with OnDestroy ("the window is destroyed").
@@ -26,16 +26,18 @@ class QMenuBar;
 // Commands: a button's click, a menu item, Enter (the default button) and
 // Escape (command 2) all come to SendCommand, which calls the handler of the
 // message map or, for commands 1 and 2 without one, the defaults: 1 reads the
-// controls back and ends the run with 1, 2 ends the run with 2. The window's
-// own close comes to OnClose, whose default is command 2.
+// controls back and ends the run with 1, 2 ends the run with 2. Any other
+// command that the map does not bind goes on to the application object
+// (Application::OnCommand), which answers the commands every dialog shares.
+// The window's own close comes to OnClose, whose default is command 2.
 class Dialog : public QDialog {
+    Q_OBJECT
+
 public:
-    explicit Dialog(int templateId, QWidget* parent = nullptr);
-    Dialog(const DialogTemplate& dialogTemplate, QWidget* parent = nullptr);
+    explicit Dialog(const DialogTemplate& dialogTemplate, QWidget* parent = nullptr);
     ~Dialog() override;
 
     int TemplateId() const { return Template_.Id; }
-    const DialogTemplate& Template() const { return Template_; }
 
     // Runs the dialog modally until EndDialog or a quit request; returns the
     // code it ended with (-1 for a quit request). Without a parent, the
@@ -63,7 +65,7 @@ public:
     template <class T>
     T* ControlAs(int id) const
     {
-        return dynamic_cast<T*>(Control(id));
+        return qobject_cast<T*>(Control(id));
     }
     // Every control in template order.
     const std::vector<QWidget*>& Controls() const { return ControlList_; }
@@ -113,11 +115,13 @@ private:
     friend class Application;
 
     void BuildWindow();
+    QWidget* CreateControl(const ControlTemplate& item, const QRect& rect);
+    int BuildMenuBar(int width);
     void ApplyTemplateState();
+    void CenterOnScreen();
     void EnsureMessageMap();
     void FocusFirstTabStop();
     void SelectionChanged(int controlId);
-    void EndRun(int code);
 
     const DialogTemplate& Template_;
     QFont Font_;

@@ -4,8 +4,10 @@
 #include <string_view>
 
 // Dialog templates and menus as constant tables. A dialog is laid out in
-// dialog units (see DialogUnits.h); the tables themselves live in resources/,
-// one file per template or menu, and are found by their number.
+// dialog units (see DialogUnits.h). The framework only defines the shapes;
+// the program's own tables live in resources/, one file per template or menu,
+// and a dialog is constructed from its table. A template refers to its menu
+// and its pictures directly, so the framework never looks anything up.
 
 enum class ControlKind {
     GroupBox,
@@ -22,11 +24,9 @@ enum class ControlKind {
 namespace ControlStyle {
 inline constexpr unsigned None = 0;
 inline constexpr unsigned TabStop = 1u << 0;
-inline constexpr unsigned Group = 1u << 1;             // starts a group of controls
-inline constexpr unsigned AlignRight = 1u << 2;        // text: left-aligned unless one of these
-inline constexpr unsigned AlignCenter = 1u << 3;
-inline constexpr unsigned CenterVertically = 1u << 4;  // text: vertically centred
-inline constexpr unsigned VerticalScroll = 1u << 5;    // list: scroll bar in the dropped-down part
+inline constexpr unsigned AlignRight = 1u << 1;        // text: left-aligned unless one of these
+inline constexpr unsigned AlignCenter = 1u << 2;
+inline constexpr unsigned CenterVertically = 1u << 3;  // text: vertically centred
 }  // namespace ControlStyle
 
 // Window styles of a dialog template.
@@ -50,19 +50,8 @@ struct ControlTemplate {
     std::string_view Text;
     int X, Y, Width, Height;  // dialog units; a list's height includes its dropped-down part
     unsigned Style = ControlStyle::None;
-    int Picture = 0;                                // resource number of an icon or bitmap
+    std::string_view Picture = {};                  // Qt resource path of an icon or bitmap, an SVG drawing
     std::span<const std::string_view> Items = {};  // initial entries of a list, in order
-};
-
-struct DialogTemplate {
-    int Id;
-    std::string_view Caption;
-    int Width, Height;  // the client area in dialog units; a menu bar sits above it
-    std::string_view FontName;
-    int FontPointSize;
-    int Menu;  // menu number, 0 for none
-    unsigned Style;
-    std::span<const ControlTemplate> Controls;  // template order, which is also the tab order
 };
 
 // Command 0 is a separator.
@@ -81,9 +70,13 @@ struct MenuTemplate {
     std::span<const MenuPopupTemplate> Popups;
 };
 
-// The program's templates, menus and pictures by number (defined in
-// resources/). nullptr or an empty path for an unknown number.
-const DialogTemplate* FindDialogTemplate(int id);
-const MenuTemplate* FindMenuTemplate(int id);
-// The Qt resource path of an icon or bitmap, an SVG drawing.
-std::string_view PictureResource(int id);
+struct DialogTemplate {
+    int Id;
+    std::string_view Caption;
+    int Width, Height;  // the client area in dialog units; a menu bar sits above it
+    std::string_view FontName;
+    int FontPointSize;
+    const MenuTemplate* Menu;  // nullptr for none
+    unsigned Style;
+    std::span<const ControlTemplate> Controls;  // template order, which is also the tab order
+};

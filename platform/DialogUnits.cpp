@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QString>
 
+#include "platform/QtText.h"
+
 namespace {
 
 // Rounds a * b / c to the nearest integer, halves away from zero.
@@ -17,7 +19,7 @@ int MulDiv(int a, int b, int c)
 
 QFont DialogFont(std::string_view name, int pointSize)
 {
-    QString family = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    QString family = ToQString(name);
     if (family == QLatin1String("MS Shell Dlg") || family == QLatin1String("MS Shell Dlg 2") ||
         family == QLatin1String("MS Sans Serif"))
         family = QStringLiteral("DejaVu Sans");

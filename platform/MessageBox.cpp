@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "platform/QtText.h"
+
 void ShowMessageBox(QWidget* owner, const std::string& caption, const std::string& text, MessageIcon icon)
 {
     QMessageBox::Icon qtIcon = QMessageBox::NoIcon;
@@ -19,7 +21,7 @@ void ShowMessageBox(QWidget* owner, const std::string& caption, const std::strin
         qtIcon = QMessageBox::Critical;
         break;
     }
-    QMessageBox box(qtIcon, QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok,
+    QMessageBox box(qtIcon, ToQString(caption), ToQString(text), QMessageBox::Ok,
                     owner);
     box.exec();
 }

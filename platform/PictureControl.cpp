@@ -1,20 +1,49 @@
 #include "platform/PictureControl.h"
 
+#include <QIconEngine>
 #include <QPainter>
+#include <QPixmap>
 #include <QSvgRenderer>
 
-#include "platform/DialogTemplate.h"
+#include "platform/QtText.h"
 
-QString PicturePath(int resourceId)
-{
-    const std::string_view path = PictureResource(resourceId);
-    return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
-}
+namespace {
 
-QIcon PictureIcon(int resourceId)
+class SvgIconEngine : public QIconEngine {
+public:
+    explicit SvgIconEngine(QString path) : Path_(std::move(path)) {}
+
+    QIconEngine* clone() const override { return new SvgIconEngine(Path_); }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode /*mode*/, QIcon::State /*state*/) override
+    {
+        QSvgRenderer renderer(Path_);
+        renderer.render(painter, rect);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+
+    QString key() const override { return QStringLiteral("LexamoSvgIconEngine"); }
+
+private:
+    QString Path_;
+};
+
+}  // namespace
+
+QIcon PictureIcon(std::string_view resourcePath)
 {
-    const QString path = PicturePath(resourceId);
-    return path.isEmpty() ? QIcon() : QIcon(path);
+    if (resourcePath.empty())
+        return QIcon();
+    return QIcon(new SvgIconEngine(ToQString(resourcePath)));
 }
 
 PictureControl::PictureControl(QWidget* parent) : QWidget(parent), Renderer_(new QSvgRenderer(this))
@@ -23,14 +52,13 @@ PictureControl::PictureControl(QWidget* parent) : QWidget(parent), Renderer_(new
 
 PictureControl::~PictureControl() = default;
 
-void PictureControl::SetPicture(int resourceId)
+void PictureControl::SetPicture(std::string_view resourcePath)
 {
-    Picture_ = resourceId;
-    const QString path = PicturePath(resourceId);
-    if (path.isEmpty())
+    Picture_ = resourcePath;
+    if (resourcePath.empty())
         Renderer_->load(QByteArray());
     else
-        Renderer_->load(path);
+        Renderer_->load(ToQString(resourcePath));
     if (Renderer_->isValid())
         resize(Renderer_->defaultSize());
     update();

@@ -2,8 +2,8 @@
 
 #include <QIcon>
 #include <QSize>
-#include <QString>
 #include <QWidget>
+#include <string_view>
 
 class QSvgRenderer;
 
@@ -11,13 +11,15 @@ class QSvgRenderer;
 // vectors at whatever scale the screen has, so they stay sharp. The control
 // takes the picture's own size (the drawing's width and height in pixels).
 class PictureControl : public QWidget {
+    Q_OBJECT
+
 public:
     explicit PictureControl(QWidget* parent = nullptr);
     ~PictureControl() override;
 
-    // The picture by its resource number; 0 shows nothing.
-    void SetPicture(int resourceId);
-    int Picture() const { return Picture_; }
+    // The picture by its Qt resource path; an empty path shows nothing.
+    void SetPicture(std::string_view resourcePath);
+    std::string_view Picture() const { return Picture_; }
 
     QSize sizeHint() const override;
 
@@ -25,12 +27,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int Picture_ = 0;
+    std::string_view Picture_;
     QSvgRenderer* Renderer_;
 };
 
-// A window icon made from a picture resource, sharp at every size.
-QIcon PictureIcon(int resourceId);
-
-// The picture resource's path as a QString (empty for an unknown number).
-QString PicturePath(int resourceId);
+// A window icon drawn from an SVG picture at each size it is asked for.
+// Rendered by QSvgRenderer itself, so that no image-format or icon-engine
+// plugin has to be loaded before the first window shows.
+QIcon PictureIcon(std::string_view resourcePath);

@@ -1,6 +1,8 @@
 #pragma once
 
-// Numbers of the program's dialog templates, menus and pictures, and the
+#include <string_view>
+
+// Numbers of the program's dialog templates and menus, its pictures, and the
 // command ids that both dialog menus share.
 namespace Resource {
 
@@ -12,11 +14,12 @@ inline constexpr int AboutTemplate = 120;
 inline constexpr int MainMenuMenu = 105;
 inline constexpr int QuizMenu = 106;
 
-inline constexpr int AppIcon = 5;         // the French tricolour
-inline constexpr int SmilingFace = 108;
-inline constexpr int NeutralFace = 109;
-inline constexpr int SadFace = 110;
-inline constexpr int Logo = 118;          // Eiffel Tower, flag, "Lexamo 3.0", "Verbentrainer"
+// The pictures are SVG drawings compiled into the program (resources/art).
+inline constexpr std::string_view AppIcon = ":/art/app-icon.svg";  // the French tricolour
+inline constexpr std::string_view SmilingFace = ":/art/face-smiling.svg";
+inline constexpr std::string_view NeutralFace = ":/art/face-neutral.svg";
+inline constexpr std::string_view SadFace = ":/art/face-sad.svg";
+inline constexpr std::string_view Logo = ":/art/logo.svg";  // Eiffel Tower, flag, "Lexamo 3.0", "Verbentrainer"
 
 }  // namespace Resource
 

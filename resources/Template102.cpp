@@ -1,10 +1,12 @@
 // The main menu: tense, "von" and "bis" lessons, "&OK" and "&Beenden".
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
 
 namespace {
 
 using namespace ControlStyle;
+using namespace MainMenuControl;
 
 constexpr std::string_view Tenses[] = {
     "présent", "futur composé", "passé récent", "passé composé",
@@ -18,21 +20,21 @@ constexpr std::string_view Lessons[] = {
     "Leçon 23", "Leçon 24", "Leçon 25", "Leçon 26", "Leçon 27", "Leçon 28", "Leçon 29",
 };
 
-constexpr unsigned ListStyle = VerticalScroll | TabStop;
-constexpr unsigned LabelStyle = CenterVertically | Group;
+constexpr unsigned ListStyle = TabStop;
+constexpr unsigned LabelStyle = CenterVertically;
 
 // Id, kind, text, x, y, width, height (dialog units), style, picture, entries.
 constexpr ControlTemplate Controls[] = {
     {NoControlId, ControlKind::GroupBox, "Zeit wählen", 110, 12, 154, 41},
     {NoControlId, ControlKind::Text, "Zeit:", 123, 28, 17, 13, LabelStyle},
-    {1002, ControlKind::DropDownList, "", 140, 28, 65, 86, ListStyle, 0, Tenses},
+    {TenseList, ControlKind::DropDownList, "", 140, 28, 65, 86, ListStyle, {}, Tenses},
     {NoControlId, ControlKind::GroupBox, "Lektion(en) wählen", 110, 63, 154, 41},
     {NoControlId, ControlKind::Text, "von", 122, 79, 15, 13, LabelStyle},
-    {1003, ControlKind::DropDownList, "", 137, 79, 45, 73, ListStyle, 0, Lessons},
+    {FromList, ControlKind::DropDownList, "", 137, 79, 45, 73, ListStyle, {}, Lessons},
     {NoControlId, ControlKind::Text, "bis", 193, 79, 13, 13, LabelStyle},
-    {1004, ControlKind::DropDownList, "", 205, 79, 45, 73, ListStyle, 0, Lessons},
-    {1005, ControlKind::DefaultPushButton, "&OK", 84, 115, 50, 14, TabStop},
-    {1006, ControlKind::PushButton, "&Beenden", 144, 115, 50, 14, TabStop},
+    {ToList, ControlKind::DropDownList, "", 205, 79, 45, 73, ListStyle, {}, Lessons},
+    {OkButton, ControlKind::DefaultPushButton, "&OK", 84, 115, 50, 14, TabStop},
+    {QuitButton, ControlKind::PushButton, "&Beenden", 144, 115, 50, 14, TabStop},
     {NoControlId, ControlKind::Bitmap, "", 14, 15, 87, 89, None, Resource::Logo},
 };
 
@@ -40,6 +42,6 @@ constexpr ControlTemplate Controls[] = {
 
 const DialogTemplate MainMenuTemplate102 = {
     Resource::MainMenuTemplate, "Lexamo 3.0 - Hauptmenü", 279, 138, "MS Shell Dlg", 8,
-    Resource::MainMenuMenu,     WindowStyle::MinimizeBox | WindowStyle::AppWindow | WindowStyle::CenterScreen,
+    &MainMenuMenu105,           WindowStyle::MinimizeBox | WindowStyle::AppWindow | WindowStyle::CenterScreen,
     Controls,
 };

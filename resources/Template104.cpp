@@ -1,10 +1,12 @@
 // The results of a quiz: tense, lessons, counts, rate and a face.
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
 
 namespace {
 
 using namespace ControlStyle;
+using namespace ResultsControl;
 
 // Id, kind, text, x, y, width, height (dialog units), style, picture.
 constexpr ControlTemplate Controls[] = {
@@ -16,18 +18,18 @@ constexpr ControlTemplate Controls[] = {
     {NoControlId, ControlKind::Text, "Anzahl richtig konjugierte:", 17, 57, 83, 8},
     {NoControlId, ControlKind::Text, "Anzahl falsch konjugierte:", 17, 70, 83, 8},
     {NoControlId, ControlKind::Text, "Erfolgsquote:", 18, 86, 82, 8},
-    {1015, ControlKind::Text, "[Zeit]", 108, 16, 103, 8},
-    {1016, ControlKind::Text, "[Lektion(en)]", 108, 29, 103, 8},
-    {1017, ControlKind::Text, "[anz]", 107, 44, 23, 8, AlignRight},
-    {1018, ControlKind::Text, "[anz]", 107, 57, 23, 8, AlignRight},
-    {1019, ControlKind::Text, "[anz]", 107, 70, 23, 8, AlignRight},
-    {1020, ControlKind::Text, "[x%]", 107, 86, 23, 8, AlignRight},
-    {1021, ControlKind::Icon, "", 100, 103, 21, 20, None, Resource::SmilingFace},
+    {TenseText, ControlKind::Text, "[Zeit]", 108, 16, 103, 8},
+    {LessonsText, ControlKind::Text, "[Lektion(en)]", 108, 29, 103, 8},
+    {VerbCountText, ControlKind::Text, "[anz]", 107, 44, 23, 8, AlignRight},
+    {RightCountText, ControlKind::Text, "[anz]", 107, 57, 23, 8, AlignRight},
+    {WrongCountText, ControlKind::Text, "[anz]", 107, 70, 23, 8, AlignRight},
+    {RateText, ControlKind::Text, "[x%]", 107, 86, 23, 8, AlignRight},
+    {Face, ControlKind::Icon, "", 100, 103, 21, 20, None, Resource::SmilingFace},
 };
 
 }  // namespace
 
 const DialogTemplate ResultsTemplate104 = {
-    Resource::ResultsTemplate, "Ende der Verbenabfrage", 222, 162, "MS Shell Dlg", 8, 0, WindowStyle::None,
+    Resource::ResultsTemplate, "Ende der Verbenabfrage", 222, 162, "MS Shell Dlg", 8, nullptr, WindowStyle::None,
     Controls,
 };

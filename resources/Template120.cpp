@@ -1,4 +1,5 @@
 // The about box.
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
 
@@ -9,7 +10,7 @@ using namespace ControlStyle;
 // Id, kind, text, x, y, width, height (dialog units), style, picture.
 constexpr ControlTemplate Controls[] = {
     {IdCancel, ControlKind::DefaultPushButton, "&OK", 55, 95, 50, 14, TabStop},
-    {1015, ControlKind::Text, "Lexamo Version [Version]", 34, 7, 121, 8},
+    {AboutControl::VersionLabel, ControlKind::Text, "Lexamo Version [Version]", 34, 7, 121, 8},
     {NoControlId, ControlKind::Icon, "", 7, 7, 20, 20, None, Resource::AppIcon},
     // What the program is, below the version line.
     {NoControlId, ControlKind::Text, "Verbentrainer Französisch", 34, 22, 121, 8},
@@ -21,5 +22,5 @@ constexpr ControlTemplate Controls[] = {
 }  // namespace
 
 const DialogTemplate AboutTemplate120 = {
-    Resource::AboutTemplate, "Info über Lexamo...", 162, 114, "MS Shell Dlg", 8, 0, WindowStyle::None, Controls,
+    Resource::AboutTemplate, "Info über Lexamo...", 162, 114, "MS Shell Dlg", 8, nullptr, WindowStyle::None, Controls,
 };

@@ -2,7 +2,9 @@
 
 #include "platform/DialogTemplate.h"
 
-// The tables, one file each.
+// The program's dialog templates and menus, one table per file. A dialog is
+// constructed from its table; the number in each table is its template or
+// menu number (resources/ResourceIds.h).
 extern const DialogTemplate MainMenuTemplate102;
 extern const DialogTemplate QuizTemplate103;
 extern const DialogTemplate ResultsTemplate104;

@@ -1,18 +1,18 @@
 #include "shell/Hauptmenue.h"
 
 #include <QComboBox>
-#include <QString>
 
 #include "catalog/LessonCatalog.h"
 #include "platform/Application.h"
 #include "platform/PictureControl.h"
+#include "platform/QtText.h"
+#include "quiz/QuizSelection.h"
 #include "resources/ResourceIds.h"
+#include "resources/Templates.h"
 #include "shell/LexamoHelp.h"
-#include "shell/LexamoInfo.h"
-#include "shell/Website.h"
+#include "shell/Verbenabfrage.h"
 
-Hauptmenue::Hauptmenue(QWidget* parent)
-    : Dialog(Resource::MainMenuTemplate, parent), AppIcon_(PictureIcon(Resource::AppIcon))
+Hauptmenue::Hauptmenue(QWidget* parent) : Dialog(MainMenuTemplate102, parent), AppIcon_(PictureIcon(Resource::AppIcon))
 {
 }
 
@@ -21,9 +21,6 @@ void Hauptmenue::BuildMessageMap(MessageMap& map)
     map.SelChange(FromList, this, &Hauptmenue::FromLessonChanged)
         .Command(Command::StartQuiz, this, &Hauptmenue::RunQuiz)
         .Command(Command::Quit, this, &Hauptmenue::QuitProgram)
-        .Command(Command::Help, [this] { LexamoHelp::ShowHelp(this); })
-        .Command(Command::Website, [] { OpenWebsite(); })
-        .Command(Command::About, [] { ShowAboutBox(); })
         .Command(OkButton, this, &Hauptmenue::RunQuiz)
         .Command(QuitButton, this, &Hauptmenue::QuitProgram);
 }
@@ -50,6 +47,26 @@ void Hauptmenue::OnDestroy()
     Dialog::OnDestroy();
 }
 
+void Hauptmenue::RunQuiz()
+{
+    UpdateData(true);
+    Application& app = Application::Instance();
+
+    Verbenabfrage quiz;
+    quiz.SetSavedMainWindow(app.MainWindow());
+    // Made the main window before its window exists, the quiz has no owner:
+    // it stands alone with its own task-bar button, and this menu is hidden
+    // by the quiz instead of being disabled.
+    app.SetMainWindow(&quiz);
+    quiz.SetSelection(MakeQuizSelection(TenseLabel_, FromLesson_, ToLesson_));
+    quiz.DoModal();
+
+    // Otherwise the quiz has posted a close to this menu (or the program is
+    // ending anyway): the menu stays hidden.
+    if (quiz.BackToMenu())
+        RestoreWindow();
+}
+
 void Hauptmenue::QuitProgram()
 {
     Application::Instance().PostQuit();
@@ -62,6 +79,6 @@ void Hauptmenue::FromLessonChanged()
     // every choice again before it uses them.
     UpdateData(true);
     for (const LessonCatalog::LessonLabel& label : LessonCatalog::LessonsFrom(FromLesson_))
-        ToLessonList_->addItem(QString::fromStdString(label));
+        ToLessonList_->addItem(ToQString(label));
     ToLessonList_->setCurrentIndex(0);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Dialog.h"
+#include "resources/ControlIds.h"
 
 class QComboBox;
 
@@ -11,14 +12,10 @@ class QComboBox;
 // "&OK" starts the quiz and "&Beenden" ends the program. Whenever the "von"
 // choice changes, the "bis" list offers that lesson and the later ones only.
 class Hauptmenue : public Dialog {
+    Q_OBJECT
+
 public:
-    enum ControlId {
-        TenseList = 1002,
-        FromList = 1003,
-        ToList = 1004,
-        OkButton = 1005,
-        QuitButton = 1006,
-    };
+    using enum MainMenuControl::Id;
 
     explicit Hauptmenue(QWidget* parent = nullptr);
 
@@ -27,7 +24,9 @@ public:
     const std::string& FromLesson() const { return FromLesson_; }
     const std::string& ToLesson() const { return ToLesson_; }
 
-    void RunQuiz();            // shell/RunQuiz.cpp
+    // Hands the program to a quiz over the chosen range and takes it back
+    // when the quiz returns to the menu.
+    void RunQuiz();
     void QuitProgram();
     void FromLessonChanged();
 

@@ -1,7 +1,10 @@
 #include "shell/LexamoApp.h"
 
+#include "resources/ResourceIds.h"
 #include "shell/Hauptmenue.h"
 #include "shell/LexamoHelp.h"
+#include "shell/LexamoInfo.h"
+#include "shell/Website.h"
 
 bool LexamoApp::InitInstance()
 {
@@ -15,4 +18,21 @@ bool LexamoApp::InitInstance()
 void LexamoApp::OnHelp(int templateId)
 {
     LexamoHelp::ShowContextHelp(MainWindow(), templateId);
+}
+
+void LexamoApp::OnCommand(Dialog& from, int id)
+{
+    switch (id) {
+    case Command::Help:
+        LexamoHelp::ShowHelp(&from);
+        break;
+    case Command::Website:
+        OpenWebsite();
+        break;
+    case Command::About:
+        ShowAboutBox();
+        break;
+    default:
+        break;
+    }
 }

@@ -13,4 +13,6 @@ public:
 protected:
     // F1: the context topic of the dialog that asked, over the current main window.
     void OnHelp(int templateId) override;
+    // The commands of the "&Hilfe" menu, which every dialog with a menu shares.
+    void OnCommand(Dialog& from, int id) override;
 };

@@ -6,22 +6,23 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include "platform/MessageBox.h"
+
 namespace LexamoHelp {
 namespace {
 
 // Namespace and virtual folder of resources/help/lexamo.qhp.
-constexpr char kContentsUrl[] = "qthelp://org.lexamo.hilfe/doc/index.html";
+constexpr char ContentsUrl[] = "qthelp://org.lexamo.hilfe/doc/index.html";
 
 // Milliseconds allowed for the viewer to start and to end.
-constexpr int kStartTimeout = 10000;
-constexpr int kEndTimeout = 3000;
+constexpr int StartTimeout = 10000;
+constexpr int EndTimeout = 3000;
 
 QString& ViewerOverride()
 {
@@ -87,9 +88,7 @@ void CancelTracking()
 
 void ReportLaunchFailure(QWidget* requester)
 {
-    QMessageBox box(QMessageBox::Warning, ExecutableBaseName(), QStringLiteral("Failed to launch help."),
-                    QMessageBox::Ok, requester);
-    box.exec();
+    ShowMessageBox(requester, ExecutableBaseName().toStdString(), "Failed to launch help.", MessageIcon::Warning);
 }
 
 // The running viewer, started if need be; nullptr when it cannot be started.
@@ -106,7 +105,7 @@ QProcess* RunningViewer()
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->start(ViewerProgram(), {QStringLiteral("-collectionFile"), CollectionFile(),
                                      QStringLiteral("-enableRemoteControl")});
-    if (!process->waitForStarted(kStartTimeout)) {
+    if (!process->waitForStarted(StartTimeout)) {
         delete process;
         return nullptr;
     }
@@ -146,14 +145,14 @@ QString ContextIdentifier(int templateId)
 void ShowHelp(QWidget* requester)
 {
     SendToViewer(requester, {QStringLiteral("show contents"), QStringLiteral("expandToc 1"),
-                             QStringLiteral("setSource ") + kContentsUrl, QStringLiteral("syncContents")});
+                             QStringLiteral("setSource ") + ContentsUrl, QStringLiteral("syncContents")});
 }
 
 void ShowContextHelp(QWidget* requester, int templateId)
 {
     // The contents page first: an identifier the collection does not know
     // leaves the viewer there instead of on an unrelated earlier page.
-    SendToViewer(requester, {QStringLiteral("setSource ") + kContentsUrl,
+    SendToViewer(requester, {QStringLiteral("setSource ") + ContentsUrl,
                              QStringLiteral("activateIdentifier ") + ContextIdentifier(templateId),
                              QStringLiteral("syncContents")});
 }
@@ -165,9 +164,9 @@ void CloseHelp()
         return;
     if (viewer->state() != QProcess::NotRunning) {
         viewer->terminate();
-        if (!viewer->waitForFinished(kEndTimeout)) {
+        if (!viewer->waitForFinished(EndTimeout)) {
             viewer->kill();
-            viewer->waitForFinished(kEndTimeout);
+            viewer->waitForFinished(EndTimeout);
         }
     }
     delete viewer;

@@ -1,9 +1,9 @@
 #include "shell/LexamoInfo.h"
 
-#include "resources/ResourceIds.h"
+#include "resources/Templates.h"
 #include "shell/LexamoVersion.h"
 
-LexamoInfo::LexamoInfo(QWidget* parent) : Dialog(Resource::AboutTemplate, parent)
+LexamoInfo::LexamoInfo(QWidget* parent) : Dialog(AboutTemplate120, parent)
 {
 }
 

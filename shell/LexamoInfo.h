@@ -3,11 +3,14 @@
 #include <string>
 
 #include "platform/Dialog.h"
+#include "resources/ControlIds.h"
 
 // The about box: the application icon and "Lexamo Version 3.0.x".
 class LexamoInfo : public Dialog {
+    Q_OBJECT
+
 public:
-    enum ControlId { VersionLabel = 1015 };
+    using enum AboutControl::Id;
 
     explicit LexamoInfo(QWidget* parent = nullptr);
 
@@ -21,5 +24,5 @@ private:
     std::string VersionText_;
 };
 
-// Command 117 of both dialogs: the about box, modal over the current main window.
+// The about box, modal over the current main window.
 void ShowAboutBox();

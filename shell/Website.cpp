@@ -1,11 +1,12 @@
 #include "shell/Website.h"
 
 #include <QDesktopServices>
-#include <QString>
 #include <QUrl>
+
+#include "platform/QtText.h"
 
 void OpenWebsite()
 {
     QDesktopServices::openUrl(
-        QUrl(QString::fromUtf8(WebsiteAddress.data(), static_cast<qsizetype>(WebsiteAddress.size()))));
+        QUrl(ToQString(WebsiteAddress)));
 }

@@ -20,7 +20,7 @@
 
 #include "catalog/LessonCatalog.h"
 #include "platform/Application.h"
-#include "quiz/Verbenabfrage.h"
+#include "shell/Verbenabfrage.h"
 #include "shell/Hauptmenue.h"
 #include "verbdata/EncryptedTextReader.h"
 #include "verbdata/VerbRecord.h"
@@ -63,7 +63,7 @@ void OkToQuizShown(benchmark::State& state)
             const Clock::time_point start = Clock::now();
             Clock::duration elapsed{};
             Later([&] {  // the first thing the quiz's run does once the window is up
-                Q* quiz = dynamic_cast<Q*>(Application::Instance().MainWindow());
+                Q* quiz = qobject_cast<Q*>(Application::Instance().MainWindow());
                 if (!quiz || !quiz->isVisible()) {
                     state.SkipWithError("the quiz did not come up");
                 } else {
@@ -95,7 +95,7 @@ void CheckThroughTheDialog(benchmark::State& state)
         bool running = state.KeepRunning();
         while (running) {
             Later([&] {
-                Q* quiz = dynamic_cast<Q*>(Application::Instance().MainWindow());
+                Q* quiz = qobject_cast<Q*>(Application::Instance().MainWindow());
                 if (!quiz) {
                     state.SkipWithError("the quiz did not come up");
                     running = false;

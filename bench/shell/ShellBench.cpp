@@ -10,7 +10,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include "quiz/EndeAbfrage.h"
+#include "shell/EndeAbfrage.h"
 #include "shell/Hauptmenue.h"
 #include "shell/LexamoApp.h"
 
@@ -47,7 +47,7 @@ int RunStartupChild(int argc, char** argv)
     protected:
         bool eventFilter(QObject* watched, QEvent* event) override
         {
-            if (event->type() == QEvent::Paint && dynamic_cast<Hauptmenue*>(watched))
+            if (event->type() == QEvent::Paint && qobject_cast<Hauptmenue*>(watched))
                 std::_Exit(0);
             return false;
         }

@@ -19,7 +19,7 @@ inline constexpr std::string_view Entries[] = {"Leçon 1", "Leçon 2", "leçon 1
 
 inline constexpr ControlTemplate Controls[] = {
     {NoControlId, ControlKind::Text, "Wahl:", 5, 5, 40, 8},
-    {List, ControlKind::DropDownList, "", 50, 5, 60, 60, ControlStyle::TabStop, 0, Entries},
+    {List, ControlKind::DropDownList, "", 50, 5, 60, 60, ControlStyle::TabStop, {}, Entries},
     {Edit, ControlKind::Edit, "", 50, 20, 60, 12, ControlStyle::TabStop},
     {Value, ControlKind::Text, "[Wert]", 5, 40, 40, 8},
     {Number, ControlKind::Text, "[anz]", 50, 40, 20, 8, ControlStyle::AlignRight},
@@ -29,7 +29,7 @@ inline constexpr ControlTemplate Controls[] = {
 };
 
 inline constexpr DialogTemplate ProbeTemplate = {
-    TemplateId, "Probe", 130, 80, "MS Shell Dlg", 8, 0, WindowStyle::None, Controls,
+    TemplateId, "Probe", 130, 80, "MS Shell Dlg", 8, nullptr, WindowStyle::None, Controls,
 };
 
 class Dialog : public ::Dialog {

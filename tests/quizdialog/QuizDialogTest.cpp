@@ -13,10 +13,11 @@
 
 #include "catalog/LessonCatalog.h"
 #include "platform/Application.h"
-#include "quiz/Verbenabfrage.h"
+#include "quiz/QuizSelection.h"
 #include "resources/ResourceIds.h"
+#include "shell/LexamoApp.h"
 #include "shell/LexamoInfo.h"
-#include "shell/RunQuiz.h"
+#include "shell/Verbenabfrage.h"
 #include "tests/quizdialog/QuizDialogTesting.h"
 #include "verbdata/EncryptedTextReader.h"
 #include "verbdata/VerbRecord.h"
@@ -36,6 +37,7 @@ QuizSelection Selection(const std::string& tense, const std::string& from, const
 // A quiz that is the current main window, with no main menu behind it.
 class QuizDialogTest : public testing::Test {
 protected:
+    LexamoApp App;  // answers the "&Hilfe" menu's commands
     Q Quiz;
     Watchdog Guard;
 
@@ -171,7 +173,7 @@ TEST_F(QuizDialogTest, AboutBoxIsOwnedByTheQuiz)
     Run(Selection("présent", "Leçon 1", "Leçon 1"), [&] {
         bool shown = false;
         Later([&] {
-            auto* about = dynamic_cast<LexamoInfo*>(Application::Instance().ModalRuns().back());
+            auto* about = qobject_cast<LexamoInfo*>(Application::Instance().ModalRuns().back());
             ASSERT_NE(about, nullptr);
             shown = true;
             EXPECT_EQ(about->parentWidget(), &Quiz);

@@ -12,7 +12,7 @@
 #include "catalog/LessonCatalog.h"
 #include "platform/Application.h"
 #include "platform/Dialog.h"
-#include "quiz/Verbenabfrage.h"
+#include "shell/Verbenabfrage.h"
 #include "verbdata/EncryptedTextReader.h"
 #include "verbdata/Windows1252.h"
 
@@ -46,7 +46,7 @@ int RunModal(Dialog& dialog, const std::function<void()>& step)
 
 Verbenabfrage* RunningQuiz()
 {
-    return dynamic_cast<Verbenabfrage*>(Application::Instance().MainWindow());
+    return qobject_cast<Verbenabfrage*>(Application::Instance().MainWindow());
 }
 
 VerbRecord CourseRecord(const std::string& tense, int verb)

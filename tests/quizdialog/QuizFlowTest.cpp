@@ -16,8 +16,8 @@
 
 #include "catalog/LessonCatalog.h"
 #include "platform/Application.h"
-#include "quiz/EndeAbfrage.h"
-#include "quiz/Verbenabfrage.h"
+#include "shell/EndeAbfrage.h"
+#include "shell/Verbenabfrage.h"
 #include "resources/ResourceIds.h"
 #include "shell/Hauptmenue.h"
 #include "shell/LexamoApp.h"
@@ -43,9 +43,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show) {
-            if (dynamic_cast<Hauptmenue*>(watched))
+            if (qobject_cast<Hauptmenue*>(watched))
                 ++Menu;
-            if (dynamic_cast<EndeAbfrage*>(watched))
+            if (qobject_cast<EndeAbfrage*>(watched))
                 ++Results;
         }
         return false;
@@ -100,7 +100,7 @@ protected:
     // The main menu of the running program; valid from the first step on.
     Hauptmenue& Menu()
     {
-        auto* menu = dynamic_cast<Hauptmenue*>(Application::Instance().MainWindow());
+        auto* menu = qobject_cast<Hauptmenue*>(Application::Instance().MainWindow());
         EXPECT_NE(menu, nullptr);
         return *menu;
     }
@@ -191,7 +191,7 @@ TEST_F(QuizFlowTest, WholeQuizEndsWithResultsAndTheMenuComesBack)
             // The menu's action item ends the quiz: results, then the close
             // towards the main menu, posted.
             Later([&] {  // the results, above the quiz
-                auto* results = dynamic_cast<EndeAbfrage*>(Application::Instance().ModalRuns().back());
+                auto* results = qobject_cast<EndeAbfrage*>(Application::Instance().ModalRuns().back());
                 ASSERT_NE(results, nullptr);
                 reachedResults = true;
                 EXPECT_EQ(results->parentWidget(), &quiz);
@@ -254,7 +254,7 @@ TEST(QuizWaysOut, MenuComesBackOrTheProgramEnds)
         int menuShowsBeforeLeaving = -1;
 
         Later([&] {
-            auto* menu = dynamic_cast<Hauptmenue*>(Application::Instance().MainWindow());
+            auto* menu = qobject_cast<Hauptmenue*>(Application::Instance().MainWindow());
             ASSERT_NE(menu, nullptr);
             Pick(*menu, Hauptmenue::TenseList, "imparfait");
             Pick(*menu, Hauptmenue::FromList, "Leçon 2");

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "platform/Application.h"
-#include "quiz/Verbenabfrage.h"
+#include "shell/Verbenabfrage.h"
 #include "resources/ResourceIds.h"
 #include "shell/Hauptmenue.h"
 #include "shell/LexamoApp.h"
@@ -40,7 +40,7 @@ void RemoveFolderMade()
 // Stands in for the message box and prints what it would show.
 void RecordBox(QWidget* owner, const std::string& caption, const std::string& text)
 {
-    const auto* quiz = dynamic_cast<const Verbenabfrage*>(owner);
+    const auto* quiz = qobject_cast<const Verbenabfrage*>(owner);
     // The box is centred over its owner's place, which should be in front
     // of the main menu rather than in a corner of the screen.
     const bool overMenu = owner && MenuBehind && MenuBehind->geometry().contains(owner->geometry().center());
@@ -87,7 +87,7 @@ void RunQuizIn(const fs::path& folder, const std::function<void(Verbenabfrage&)>
         LexamoApp app;
         Watchdog guard;
         Later([&] {
-            auto* menu = dynamic_cast<Hauptmenue*>(Application::Instance().MainWindow());
+            auto* menu = qobject_cast<Hauptmenue*>(Application::Instance().MainWindow());
             ASSERT_NE(menu, nullptr);
             MenuBehind = menu;
             Later([&] {

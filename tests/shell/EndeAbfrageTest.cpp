@@ -5,7 +5,7 @@
 
 #include "platform/Application.h"
 #include "platform/PictureControl.h"
-#include "quiz/EndeAbfrage.h"
+#include "shell/EndeAbfrage.h"
 #include "resources/ResourceIds.h"
 #include "tests/platform/ModalRun.h"
 #include "tests/platform/ProbeDialog.h"
@@ -33,7 +33,7 @@ std::string TextOf(EndeAbfrage& dialog, int id)
     return dialog.ControlAs<QLabel>(id)->text().toStdString();
 }
 
-int FaceOf(EndeAbfrage& dialog)
+std::string_view FaceOf(EndeAbfrage& dialog)
 {
     return dialog.ControlAs<PictureControl>(EndeAbfrage::Face)->Picture();
 }
@@ -43,7 +43,7 @@ TEST(EndeAbfrage, RatesRoundHalvesUpAndPickTheFace)
     struct Case {
         int Right, Verbs;
         const char* Rate;
-        int Face;
+        std::string_view Face;
     };
     const Case cases[] = {
         {0, 8, "0%", Resource::SadFace},

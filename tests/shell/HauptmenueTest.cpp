@@ -14,7 +14,7 @@
 #include "shell/Hauptmenue.h"
 #include "shell/LexamoApp.h"
 #include "shell/LexamoHelp.h"
-#include "shell/RunQuiz.h"
+#include "quiz/QuizSelection.h"
 #include "tests/platform/ModalRun.h"
 
 namespace {
@@ -37,7 +37,7 @@ std::string Selected(const QComboBox* list)
 void BackFromTheQuizWhenItOpens(QObject* context, int& quizzes)
 {
     Later(context, [&quizzes] {
-        auto* quiz = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+        auto* quiz = qobject_cast<Dialog*>(QApplication::activeModalWidget());
         ASSERT_NE(quiz, nullptr);
         ASSERT_EQ(quiz->TemplateId(), Resource::QuizTemplate);
         ++quizzes;
@@ -57,7 +57,7 @@ protected:
         list->setCurrentIndex(index);
     }
 
-    Application App;
+    LexamoApp App;  // answers the "&Hilfe" menu's commands
     Hauptmenue Menu;
 };
 
@@ -271,7 +271,7 @@ TEST_F(HauptmenueTest, TheAboutBoxOpensOverTheMenuAndReturnsToItUnchanged)
         Pick(Hauptmenue::FromList, "Leçon 7");
         bool sawBox = false;
         Later(&Menu, [&] {
-            auto* box = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<Dialog*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             sawBox = true;
             EXPECT_EQ(box->TemplateId(), Resource::AboutTemplate);
@@ -318,7 +318,7 @@ TEST(LexamoApp, StartsIntoTheMainMenuAndEndsWithIt)
     });
     bool sawMenu = false;
     Later(&context, [&] {
-        auto* menu = dynamic_cast<Hauptmenue*>(app.MainWindow());
+        auto* menu = qobject_cast<Hauptmenue*>(app.MainWindow());
         ASSERT_NE(menu, nullptr);
         sawMenu = true;
         EXPECT_TRUE(menu->isVisible());

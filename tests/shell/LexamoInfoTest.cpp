@@ -28,7 +28,7 @@ TEST(LexamoInfo, ShowsTheVersionOfThisBuild)
         PictureControl* icon = nullptr;
         for (QWidget* control : box.Controls()) {
             if (!icon)
-                icon = dynamic_cast<PictureControl*>(control);
+                icon = qobject_cast<PictureControl*>(control);
         }
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->Picture(), Resource::AppIcon);

@@ -9,6 +9,7 @@
 #include "quiz/QuizEngine.h"
 #include "quiz/QuizSelection.h"
 #include "quiz/QuizView.h"
+#include "resources/ControlIds.h"
 
 class QLineEdit;
 class QPushButton;
@@ -18,30 +19,19 @@ class QPushButton;
 // answer itself. While it runs it is the program's current main window and
 // the main menu is hidden.
 //
-// Hand-over (RunQuiz): construct it without a parent, SetSavedMainWindow (the
+// Hand-over (Hauptmenue::RunQuiz): construct it without a parent, SetSavedMainWindow (the
 // main menu), make it the current main window, SetSelection, DoModal; then
 // BackToMenu() tells whether the main menu comes back (true) or the program
 // ends (false). Every way out passes through OnClose, which gives the current
 // main window back before the window goes; Escape is ignored.
 class Verbenabfrage : public Dialog, private QuizView {
+    Q_OBJECT
+
 public:
-    enum ControlId {
-        MainMenuButton = 1005,
-        QuitButton = 1006,
-        ActionButton = 1007,
-        FirstInputField = 1008,  // row r: 1008 + r
-        VerbCountText = 1015,
-        LessonText = 1016,
-        RightCountText = 1017,
-        WrongCountText = 1018,
-        TenseText = 1019,
-        GermanInfinitiveText = 1020,
-        FirstMarkText = 1021,      // row r: 1021 + 2r
-        FirstSolutionText = 1022,  // row r: 1022 + 2r
-    };
-    static constexpr int InputId(int row) { return FirstInputField + row; }
-    static constexpr int MarkId(int row) { return FirstMarkText + 2 * row; }
-    static constexpr int SolutionId(int row) { return FirstSolutionText + 2 * row; }
+    using enum QuizControl::Id;
+    static constexpr int InputId(int row) { return QuizControl::InputId(row); }
+    static constexpr int MarkId(int row) { return QuizControl::MarkId(row); }
+    static constexpr int SolutionId(int row) { return QuizControl::SolutionId(row); }
 
     explicit Verbenabfrage(QWidget* parent = nullptr);
     ~Verbenabfrage() override;
@@ -87,7 +77,7 @@ private:
     QuizSelection Selection_;
     QPointer<Dialog> SavedMainWindow_;
     int BackToMenu_ = 0;
-    std::string VerbText_;  // UTF-8; Engine_ looks into it, so it lives as long
+    std::string VerbText_;  // UTF-8; Engine_ keeps a view of it, so it must outlive Engine_
     std::unique_ptr<QuizEngine> Engine_;
     QPushButton* ActionButton_ = nullptr;
     QLineEdit* FirstInput_ = nullptr;

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include <string_view>
+
 #include "platform/Dialog.h"
 #include "quiz/QuizResult.h"
+#include "resources/ControlIds.h"
 
 class PictureControl;
 
@@ -11,16 +14,10 @@ class PictureControl;
 // rate and a face that goes with it. Its one button ("&OK", the Cancel id),
 // Enter, Escape and the close box all end it alike.
 class EndeAbfrage : public Dialog {
+    Q_OBJECT
+
 public:
-    enum ControlId {
-        TenseText = 1015,
-        LessonsText = 1016,
-        VerbCountText = 1017,
-        RightCountText = 1018,
-        WrongCountText = 1019,
-        RateText = 1020,
-        Face = 1021,
-    };
+    using enum ResultsControl::Id;
 
     explicit EndeAbfrage(QWidget* parent = nullptr);
 
@@ -45,4 +42,4 @@ private:
 int SuccessRate(int rightCount, int verbCount);
 
 // The face picture for a rate: sad below 50, neutral below 90, else smiling.
-int FaceForRate(int rate);
+std::string_view FaceForRate(int rate);

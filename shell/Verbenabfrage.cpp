@@ -1,30 +1,23 @@
-#include "quiz/Verbenabfrage.h"
+#include "shell/Verbenabfrage.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QString>
 #include <array>
 
 #include "catalog/LessonCatalog.h"
 #include "platform/Application.h"
 #include "platform/PictureControl.h"
-#include "quiz/EndeAbfrage.h"
+#include "platform/QtText.h"
 #include "resources/ResourceIds.h"
-#include "shell/LexamoHelp.h"
-#include "shell/LexamoInfo.h"
+#include "resources/Templates.h"
+#include "shell/EndeAbfrage.h"
+#include "shell/MarkColour.h"
 #include "shell/ShowFatalError.h"
-#include "shell/Website.h"
 #include "verbdata/EncryptedTextReader.h"
 #include "verbdata/VerbRecord.h"
 #include "verbdata/Windows1252.h"
 
 namespace {
-
-QColor ToQColor(Rgb colour)
-{
-    return QColor(colour.R, colour.G, colour.B);
-}
 
 // What the controls show, taken from the engine for one data exchange. Before
 // the engine exists the counts are 0 and the texts empty.
@@ -59,7 +52,7 @@ ShownFields FieldsOf(const QuizEngine* engine, const QuizSelection& selection)
     return fields;
 }
 
-// The bold controls: the counts, the current lesson, every mark and solution.
+// The bold controls besides every mark and solution: the counts and the current lesson.
 constexpr std::array BoldControls = {
     Verbenabfrage::VerbCountText,  Verbenabfrage::LessonText, Verbenabfrage::RightCountText,
     Verbenabfrage::WrongCountText,
@@ -68,7 +61,7 @@ constexpr std::array BoldControls = {
 }  // namespace
 
 Verbenabfrage::Verbenabfrage(QWidget* parent)
-    : Dialog(Resource::QuizTemplate, parent), AppIcon_(PictureIcon(Resource::AppIcon))
+    : Dialog(QuizTemplate103, parent), AppIcon_(PictureIcon(Resource::AppIcon))
 {
 }
 
@@ -85,9 +78,6 @@ void Verbenabfrage::BuildMessageMap(MessageMap& map)
     map.Command(Command::Action, this, &Verbenabfrage::OnAction)
         .Command(Command::BackToMenu, this, &Verbenabfrage::OnMainMenu)
         .Command(Command::Quit, this, &Verbenabfrage::OnQuit)
-        .Command(Command::Help, [this] { LexamoHelp::ShowHelp(this); })
-        .Command(Command::Website, [] { OpenWebsite(); })
-        .Command(Command::About, [] { ShowAboutBox(); })
         .Command(MainMenuButton, this, &Verbenabfrage::OnMainMenu)
         .Command(QuitButton, this, &Verbenabfrage::OnQuit)
         .Command(ActionButton, this, &Verbenabfrage::OnAction)
@@ -126,18 +116,13 @@ bool Verbenabfrage::OnInitDialog()
 {
     Dialog::OnInitDialog();  // binds the action button and the first input
     setWindowIcon(AppIcon_);
-    setWindowTitle(QString::fromStdString(TitleFor(Selection_)));
+    setWindowTitle(ToQString(TitleFor(Selection_)));
     BackToMenu_ = 0;
     Engine_.reset();
 
-    // The window takes its place, centred in the working area of the screen,
-    // before anything can be shown over it: the error box of a data file
-    // that cannot serve the quiz is centred over that place, which is in
-    // front of the main menu, not in a corner of the screen.
-    const QScreen* display = SavedMainWindow_ ? SavedMainWindow_->screen() : screen();
-    if (display)
-        move(display->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-
+    // The window has taken its place, centred on the screen, before this
+    // runs: the error box of a data file that cannot serve the quiz is
+    // centred over that place, in front of the main menu.
     LoadVerbText();  // does not return when the text cannot serve the quiz
 
     for (int id : BoldControls)
@@ -160,11 +145,6 @@ bool Verbenabfrage::OnInitDialog()
 
 void Verbenabfrage::LoadVerbText()
 {
-    // A selection that is not a range of verb numbers cannot come from the
-    // main menu; the engine could not draw from it.
-    if (Selection_.FirstVerb < 1 || Selection_.FirstVerb > Selection_.LastVerb)
-        ShowFatalError(this, FatalErrorKind::UnexpectedError, std::string());
-
     const std::string path = LessonCatalog::DataFileOfTense(Selection_.TenseLabel);
     LoadResult loaded = LoadEncryptedText(path);
     if (loaded.Failure)
@@ -240,7 +220,7 @@ void Verbenabfrage::ShowState()
 
 void Verbenabfrage::SetActionText(const std::string& text)
 {
-    ActionButton_->setText(QString::fromStdString(text));
+    ActionButton_->setText(ToQString(text));
     SetMenuText(Command::Action, text);
 }
 

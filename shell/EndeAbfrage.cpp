@@ -1,16 +1,12 @@
-#include "quiz/EndeAbfrage.h"
+#include "shell/EndeAbfrage.h"
 
 #include <cmath>
 
 #include "platform/PictureControl.h"
+#include "quiz/QuizEngine.h"
 #include "resources/ResourceIds.h"
-
-namespace {
-
-const QColor RightColour(0, 128, 0);
-const QColor WrongColour(255, 0, 0);
-
-}  // namespace
+#include "resources/Templates.h"
+#include "shell/MarkColour.h"
 
 int SuccessRate(int rightCount, int verbCount)
 {
@@ -20,7 +16,7 @@ int SuccessRate(int rightCount, int verbCount)
     return static_cast<int>(std::floor(rate + 0.5));
 }
 
-int FaceForRate(int rate)
+std::string_view FaceForRate(int rate)
 {
     if (rate >= 90)
         return Resource::SmilingFace;
@@ -29,7 +25,7 @@ int FaceForRate(int rate)
     return Resource::SadFace;
 }
 
-EndeAbfrage::EndeAbfrage(QWidget* parent) : Dialog(Resource::ResultsTemplate, parent)
+EndeAbfrage::EndeAbfrage(QWidget* parent) : Dialog(ResultsTemplate104, parent)
 {
 }
 
@@ -61,8 +57,8 @@ bool EndeAbfrage::OnInitDialog()
 std::optional<QColor> EndeAbfrage::ControlColour(int id) const
 {
     if (id == RightCountText)
-        return RightColour;
+        return ToQColor(RightColour);
     if (id == WrongCountText)
-        return WrongColour;
+        return ToQColor(WrongColour);
     return std::nullopt;
 }

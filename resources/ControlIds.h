@@ -1,0 +1,55 @@
+#pragma once
+
+// The ids of the controls that a dialog addresses, one enumeration per
+// template. The template tables and the dialogs both use these names, so a
+// table and its dialog cannot disagree. A dialog class brings its set into
+// its own scope with "using enum".
+
+namespace MainMenuControl {
+enum Id : int {
+    TenseList = 1002,
+    FromList = 1003,
+    ToList = 1004,
+    OkButton = 1005,
+    QuitButton = 1006,
+};
+}  // namespace MainMenuControl
+
+namespace QuizControl {
+// Row r of the answers (0 the infinitive, 1-6 the persons) has the input
+// FirstInputField + r, the mark FirstMarkText + 2r and the solution
+// FirstSolutionText + 2r.
+enum Id : int {
+    MainMenuButton = 1005,
+    QuitButton = 1006,
+    ActionButton = 1007,
+    FirstInputField = 1008,
+    VerbCountText = 1015,
+    LessonText = 1016,
+    RightCountText = 1017,
+    WrongCountText = 1018,
+    TenseText = 1019,
+    GermanInfinitiveText = 1020,
+    FirstMarkText = 1021,
+    FirstSolutionText = 1022,
+};
+constexpr int InputId(int row) { return FirstInputField + row; }
+constexpr int MarkId(int row) { return FirstMarkText + 2 * row; }
+constexpr int SolutionId(int row) { return FirstSolutionText + 2 * row; }
+}  // namespace QuizControl
+
+namespace ResultsControl {
+enum Id : int {
+    TenseText = 1015,
+    LessonsText = 1016,
+    VerbCountText = 1017,
+    RightCountText = 1018,
+    WrongCountText = 1019,
+    RateText = 1020,
+    Face = 1021,
+};
+}  // namespace ResultsControl
+
+namespace AboutControl {
+enum Id : int { VersionLabel = 1015 };
+}  // namespace AboutControl
