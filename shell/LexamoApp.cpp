@@ -1,6 +1,7 @@
 #include "shell/LexamoApp.h"
 
 #include "resources/ResourceIds.h"
+#include "shell/GermanTranslation.h"
 #include "shell/Hauptmenue.h"
 #include "shell/LexamoHelp.h"
 #include "shell/LexamoInfo.h"
@@ -9,6 +10,7 @@
 bool LexamoApp::InitInstance()
 {
     Application::InitInstance();
+    InstallGermanTranslation();
     Hauptmenue menu;
     SetMainWindow(&menu);
     menu.DoModal();
