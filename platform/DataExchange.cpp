@@ -2,13 +2,13 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
 #include <QtGlobal>
 
 #include "platform/Dialog.h"
+#include "platform/GroupBoxControl.h"
 #include "platform/QtText.h"
 
 namespace {
@@ -65,11 +65,11 @@ void DataExchange::Text(int id, std::string& value)
             value = button->text().toStdString();
         else
             button->setText(ToQString(value));
-    } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+    } else if (auto* group = qobject_cast<GroupBoxControl*>(control)) {
         if (Save_)
-            value = group->title().toStdString();
+            value = group->Title().toStdString();
         else
-            group->setTitle(ToQString(value));
+            group->SetTitle(ToQString(value));
     } else {
         Fail(id, "holds no text");
     }

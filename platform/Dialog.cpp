@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +15,9 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/AccessibleControls.h"
 #include "platform/Application.h"
+#include "platform/GroupBoxControl.h"
 #include "platform/PictureControl.h"
 #include "platform/QtText.h"
 
@@ -37,6 +38,58 @@ bool HasTabStop(const ControlTemplate& control)
     return (control.Style & ControlStyle::TabStop) != 0;
 }
 
+// A label as a screen reader says it: no mnemonic marker, no trailing colon.
+QString SpokenLabel(std::string_view text)
+{
+    QString label;
+    const QString shown = ToQString(text);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown[i] == QLatin1Char('&') && i + 1 < shown.size())
+            ++i;  // "&&" is a literal '&'; "&x" marks x
+        label += shown[i];
+    }
+    label = label.trimmed();
+    if (label.endsWith(QLatin1Char(':')))
+        label.chop(1);
+    return label.trimmed();
+}
+
+// The rows of two controls overlap. A list's row is its closed part only.
+bool SameRow(const ControlTemplate& a, const ControlTemplate& b)
+{
+    static constexpr int ClosedListHeight = 14;
+    const auto bottom = [](const ControlTemplate& c) {
+        return c.Y + (c.Kind == ControlKind::DropDownList ? std::min(c.Height, ClosedListHeight) : c.Height);
+    };
+    return a.Y < bottom(b) && b.Y < bottom(a);
+}
+
+// The static text in front of a control on its row: the nearest label to
+// its left with no addressed control between them; -1 for none.
+int RowLabelIndex(std::span<const ControlTemplate> controls, std::size_t target)
+{
+    const ControlTemplate& control = controls[target];
+    int best = -1;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlTemplate& label = controls[i];
+        if (label.Kind != ControlKind::Text || label.Id != NoControlId || label.X >= control.X ||
+            !SameRow(label, control))
+            continue;
+        if (best < 0 || label.X > controls[static_cast<std::size_t>(best)].X)
+            best = static_cast<int>(i);
+    }
+    if (best < 0)
+        return -1;
+    const int labelX = controls[static_cast<std::size_t>(best)].X;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlTemplate& other = controls[i];
+        if (i != target && other.Id != NoControlId && other.X > labelX && other.X < control.X &&
+            SameRow(other, control))
+            return -1;
+    }
+    return best;
+}
+
 // Keeps the layer's own changes to the controls from reaching the message
 // map as if the user had made them.
 class QuietScope {
@@ -54,6 +107,7 @@ private:
 
 Dialog::Dialog(const DialogTemplate& dialogTemplate, QWidget* parent) : QDialog(parent), Template_(dialogTemplate)
 {
+    InstallAccessibleControls();
     BuildWindow();
     ApplyTemplateState();
 }
@@ -94,13 +148,36 @@ void Dialog::BuildWindow()
     const int menuHeight = BuildMenuBar(clientWidth);
     Client_->setGeometry(0, menuHeight, clientWidth, clientHeight);
     setFixedSize(clientWidth, clientHeight + menuHeight);
+    AssignRowLabels();
+}
+
+void Dialog::AssignRowLabels()
+{
+    const std::span<const ControlTemplate> controls = Template_.Controls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlTemplate& item = controls[i];
+        const bool input = item.Kind == ControlKind::Edit || item.Kind == ControlKind::DropDownList;
+        if (item.Id == NoControlId || !(input || item.Kind == ControlKind::Text))
+            continue;
+        const int labelIndex = RowLabelIndex(controls, i);
+        if (labelIndex < 0)
+            continue;
+        const std::size_t index = static_cast<std::size_t>(labelIndex);
+        Labels_[item.Id] = SpokenLabel(controls[index].Text);
+        // The buddy gives the label-for/labelled-by relation, which is how a
+        // screen reader on Linux learns the name of a drop-down list.
+        if (input) {
+            if (auto* label = qobject_cast<QLabel*>(ControlList_[index]))
+                label->setBuddy(ControlList_[i]);
+        }
+    }
 }
 
 QWidget* Dialog::CreateControl(const ControlTemplate& item, const QRect& rect)
 {
     switch (item.Kind) {
     case ControlKind::GroupBox: {
-        auto* group = new QGroupBox(Client_);
+        auto* group = new GroupBoxControl(Client_);
         group->setGeometry(rect);
         return group;
     }
@@ -188,8 +265,8 @@ void Dialog::ApplyTemplateState()
         const QString text = ToQString(item.Text);
         if (auto* label = qobject_cast<QLabel*>(control)) {
             label->setText(text);
-        } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
-            group->setTitle(text);
+        } else if (auto* group = qobject_cast<GroupBoxControl*>(control)) {
+            group->SetTitle(text);
         } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
             edit->setText(text);
         } else if (auto* button = qobject_cast<QPushButton*>(control)) {
@@ -240,6 +317,7 @@ int Dialog::DoModal()
 
     const bool focusFirst = OnInitDialog();
     RefreshControlColours();
+    RefreshAccessibleNames();
     if (!Ended_) {
         if (focusFirst)
             FocusFirstTabStop();
@@ -292,8 +370,10 @@ bool Dialog::UpdateData(bool saveAndValidate)
         QuietScope quiet(Quiet_);
         DoDataExchange(dx);
     }
-    if (!saveAndValidate)
+    if (!saveAndValidate) {
         RefreshControlColours();
+        RefreshAccessibleNames();
+    }
     return dx.Succeeded();
 }
 
@@ -352,6 +432,32 @@ void Dialog::SetMenuText(int commandId, const std::string& text)
 {
     if (QAction* action = MenuCommand(commandId))
         action->setText(ToQString(text));
+}
+
+std::string Dialog::ControlLabel(int id) const
+{
+    const auto it = Labels_.find(id);
+    return it == Labels_.end() ? std::string() : it->second.toStdString();
+}
+
+void Dialog::SetControlLabel(int id, const std::string& label)
+{
+    Labels_[id] = SpokenLabel(label);
+    RefreshAccessibleNames();
+}
+
+void Dialog::RefreshAccessibleNames()
+{
+    for (const auto& [id, label] : Labels_) {
+        QWidget* control = Control(id);
+        if (!control)
+            continue;
+        QString name = label;
+        if (auto* text = qobject_cast<QLabel*>(control); text && !text->text().isEmpty())
+            name = label.isEmpty() ? text->text() : label + QStringLiteral(": ") + text->text();
+        if (control->accessibleName() != name)
+            control->setAccessibleName(name);
+    }
 }
 
 void Dialog::MakeBold(int id)

@@ -76,10 +76,20 @@ public:
     void SetMenuText(int commandId, const std::string& text);
     QMenuBar* MenuBar() const { return MenuBar_; }
 
+    // The label a screen reader names a control by. It starts as the static
+    // text in front of the control on its row, as the template shows it
+    // (without '&' and a trailing ':'); empty where there is none. An input
+    // or list is named by its label; a static text that shows a value is
+    // read as "label: value".
+    std::string ControlLabel(int id) const;
+    void SetControlLabel(int id, const std::string& label);
+
     // Gives a control a bold copy of its own font.
     void MakeBold(int id);
     // Applies ControlColour to every static text now.
     void RefreshControlColours();
+    // Names the labelled controls for screen readers from what they show now.
+    void RefreshAccessibleNames();
 
     // Hides the window without ending its run; RestoreWindow shows it again
     // where it was, activated and not minimised.
@@ -117,6 +127,7 @@ private:
     void BuildWindow();
     QWidget* CreateControl(const ControlTemplate& item, const QRect& rect);
     int BuildMenuBar(int width);
+    void AssignRowLabels();
     void ApplyTemplateState();
     void CenterOnScreen();
     void EnsureMessageMap();
@@ -131,6 +142,7 @@ private:
     std::vector<QWidget*> ControlList_;
     std::map<int, QWidget*> ControlsById_;
     std::map<int, QAction*> MenuCommands_;
+    std::map<int, QString> Labels_;
     MessageMap Map_;
     bool MapBuilt_ = false;
     int Quiet_ = 0;  // > 0 while the layer itself changes controls

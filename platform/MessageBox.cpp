@@ -1,5 +1,7 @@
 #include "platform/MessageBox.h"
 
+#include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 #include <QString>
 
@@ -23,5 +25,9 @@ void ShowMessageBox(QWidget* owner, const std::string& caption, const std::strin
     }
     QMessageBox box(qtIcon, ToQString(caption), ToQString(text), QMessageBox::Ok,
                     owner);
+    // Some styles put a stock icon on a dialog button; no other button of
+    // the program has one.
+    for (QAbstractButton* button : box.buttons())
+        button->setIcon(QIcon());
     box.exec();
 }
