@@ -278,6 +278,7 @@ void Dialog::ApplyTemplateState()
             list->setCurrentIndex(-1);  // no selection until the data exchange makes one
         } else if (auto* picture = qobject_cast<PictureControl*>(control)) {
             picture->SetPicture(item.Picture);
+            picture->setAccessibleName(text);
         }
     }
 }

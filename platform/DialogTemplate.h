@@ -47,7 +47,7 @@ inline constexpr int IdCancel = 2;
 struct ControlTemplate {
     int Id;
     ControlKind Kind;
-    std::string_view Text;
+    std::string_view Text;   // a picture's text is its name for screen readers
     int X, Y, Width, Height;  // dialog units; a list's height includes its dropped-down part
     unsigned Style = ControlStyle::None;
     std::string_view Picture = {};                  // Qt resource path of an icon or bitmap, an SVG drawing

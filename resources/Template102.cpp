@@ -35,7 +35,7 @@ constexpr ControlTemplate Controls[] = {
     {ToList, ControlKind::DropDownList, "", 205, 79, 45, 73, ListStyle, {}, Lessons},
     {OkButton, ControlKind::DefaultPushButton, "&OK", 84, 115, 50, 14, TabStop},
     {QuitButton, ControlKind::PushButton, "&Beenden", 144, 115, 50, 14, TabStop},
-    {NoControlId, ControlKind::Bitmap, "", 14, 15, 87, 89, None, Resource::Logo},
+    {NoControlId, ControlKind::Bitmap, "Logo: Eiffelturm, französische Flagge, Lexamo 3.0, Verbentrainer", 14, 15, 87, 89, None, Resource::Logo},
 };
 
 }  // namespace

@@ -11,7 +11,7 @@ using namespace ControlStyle;
 constexpr ControlTemplate Controls[] = {
     {IdCancel, ControlKind::DefaultPushButton, "&OK", 55, 95, 50, 14, TabStop},
     {AboutControl::VersionLabel, ControlKind::Text, "Lexamo Version [Version]", 34, 7, 121, 8},
-    {NoControlId, ControlKind::Icon, "", 7, 7, 20, 20, None, Resource::AppIcon},
+    {NoControlId, ControlKind::Icon, "Lexamo-Symbol: französische Flagge", 7, 7, 20, 20, None, Resource::AppIcon},
     // What the program is, below the version line.
     {NoControlId, ControlKind::Text, "Verbentrainer Französisch", 34, 22, 121, 8},
     {NoControlId, ControlKind::Text, "366 Verben in acht Zeiten,", 34, 38, 121, 8},

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/PictureControl.h"
+#include "platform/QtText.h"
 #include "quiz/QuizEngine.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
@@ -23,6 +24,15 @@ std::string_view FaceForRate(int rate)
     if (rate >= 50)
         return Resource::NeutralFace;
     return Resource::SadFace;
+}
+
+std::string_view FaceMeaning(std::string_view face)
+{
+    if (face == Resource::SmilingFace)
+        return "zufriedenes Gesicht";
+    if (face == Resource::NeutralFace)
+        return "neutrales Gesicht";
+    return "trauriges Gesicht";
 }
 
 EndeAbfrage::EndeAbfrage(QWidget* parent) : Dialog(ResultsTemplate104, parent)
@@ -49,7 +59,9 @@ bool EndeAbfrage::OnInitDialog()
     LessonsText_ = "von " + Result_.FromLesson + " bis " + Result_.ToLesson;
     const int rate = SuccessRate(Result_.RightCount, Result_.VerbCount);
     RateText_ = std::to_string(rate) + "%";
-    FaceIcon_->SetPicture(FaceForRate(rate));
+    const std::string_view face = FaceForRate(rate);
+    FaceIcon_->SetPicture(face);
+    FaceIcon_->setAccessibleName(ToQString(FaceMeaning(face)));
     UpdateData(false);
     return true;  // the focus goes to "&OK"
 }

@@ -43,3 +43,5 @@ int SuccessRate(int rightCount, int verbCount);
 
 // The face picture for a rate: sad below 50, neutral below 90, else smiling.
 std::string_view FaceForRate(int rate);
+// What a face means, as a screen reader names it.
+std::string_view FaceMeaning(std::string_view face);

@@ -1,5 +1,6 @@
 #include "shell/Verbenabfrage.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
@@ -127,6 +128,11 @@ bool Verbenabfrage::OnInitDialog()
 
     for (int id : BoldControls)
         MakeBold(id);
+    SetControlLabel(InputId(0), "Infinitiv");
+    SetControlLabel(RightCountText, "richtig");
+    SetControlLabel(WrongCountText, "falsch");
+    SetControlLabel(TenseText, "Zeit");
+    SetControlLabel(GermanInfinitiveText, "Deutsch");
     for (int row = 0; row < QuizRowCount; ++row) {
         MakeBold(MarkId(row));
         MakeBold(SolutionId(row));
@@ -216,6 +222,40 @@ void Verbenabfrage::ReadAnswers()
 void Verbenabfrage::ShowState()
 {
     UpdateData(false);
+    DescribeInputs();
+}
+
+std::string Verbenabfrage::InputDescription(int row) const
+{
+    std::string mark;
+    if (Engine_) {
+        const std::string& shown = Engine_->RowMark(row);
+        const std::string& solution = Engine_->RowSolution(row);
+        if (shown == RightMark)
+            mark = "richtig";
+        else if (shown == WrongMark)
+            mark = solution.empty() ? "falsch" : "falsch, Lösung: " + solution;
+    }
+    if (row != 0)
+        return mark;
+    const std::string prompt = Engine_ ? Engine_->GermanInfinitive() : std::string();
+    if (mark.empty() || prompt.empty())
+        return prompt + mark;
+    return prompt + " – " + mark;
+}
+
+void Verbenabfrage::DescribeInputs()
+{
+    for (int row = 0; row < QuizRowCount; ++row) {
+        QWidget* input = Control(InputId(row));
+        const QString description = ToQString(InputDescription(row));
+        if (input->accessibleDescription() == description)
+            continue;
+        input->setAccessibleDescription(description);
+        // Announces the mark to a screen reader as the check shows it.
+        QAccessibleEvent event(input, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void Verbenabfrage::SetActionText(const std::string& text)

@@ -72,6 +72,10 @@ private:
     void CloseToMenu() override;
 
     void LoadVerbText();
+    // What a screen reader tells of an input besides its name: the German
+    // prompt for the infinitive, and the row's mark in words after a check.
+    std::string InputDescription(int row) const;
+    void DescribeInputs();
 
     QIcon AppIcon_;
     QuizSelection Selection_;
