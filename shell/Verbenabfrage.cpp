@@ -1,6 +1,5 @@
 #include "shell/Verbenabfrage.h"
 
-#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
@@ -249,12 +248,9 @@ void Verbenabfrage::DescribeInputs()
     for (int row = 0; row < QuizRowCount; ++row) {
         QWidget* input = Control(InputId(row));
         const QString description = ToQString(InputDescription(row));
-        if (input->accessibleDescription() == description)
-            continue;
-        input->setAccessibleDescription(description);
-        // Announces the mark to a screen reader as the check shows it.
-        QAccessibleEvent event(input, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
+        // Qt announces the change to a listening screen reader.
+        if (input->accessibleDescription() != description)
+            input->setAccessibleDescription(description);
     }
 }
 
