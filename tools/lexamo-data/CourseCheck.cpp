@@ -101,11 +101,19 @@ CourseCheckSummary CheckCourseFolder(const std::string& folder)
 
 std::string FormatProblem(const CourseProblem& problem)
 {
+    // Appended piece by piece: "text" + std::string, inlined by GCC 12 at
+    // -O3, draws a false -Wrestrict warning (GCC bugs 105329, 105651).
     std::string text = problem.File;
-    if (problem.Line > 0)
-        text += ":" + std::to_string(problem.Line);
+    if (problem.Line > 0) {
+        text += ':';
+        text += std::to_string(problem.Line);
+    }
     text += ": ";
-    if (problem.Verb > 0)
-        text += "verb " + std::to_string(problem.Verb) + ": ";
-    return text + problem.What;
+    if (problem.Verb > 0) {
+        text += "verb ";
+        text += std::to_string(problem.Verb);
+        text += ": ";
+    }
+    text += problem.What;
+    return text;
 }
