@@ -123,10 +123,17 @@ std::string VerbMarker(int number)
 
 VerbRecord FindVerbRecord(std::string_view text, int number)
 {
-    const std::size_t marker = text.find(VerbMarker(number));
-    if (marker == std::string_view::npos)
-        return {};
-    return RecordAt(text, marker);
+    // The first occurrence of the marker. The search goes by the character
+    // after the opening '#', a digit or '-', since a text can hold '#' at
+    // every place but hardly digits: a plain search would try each '#'.
+    const std::string marker = VerbMarker(number);
+    for (std::size_t from = 1;; ++from) {
+        from = text.find(marker[1], from);
+        if (from == std::string_view::npos)
+            return {};
+        if (text[from - 1] == '#' && text.substr(from - 1, marker.size()) == marker)
+            return RecordAt(text, from - 1);
+    }
 }
 
 VerbRecordIndex::VerbRecordIndex(std::string_view text, int first, int last)

@@ -157,6 +157,20 @@ void BM_CheckWholeCourse50MB(benchmark::State& state)
 }
 BENCHMARK(BM_CheckWholeCourse50MB)->Unit(benchmark::kMillisecond);
 
+// The quiz engine looks up each verb it presents; on such a text too.
+void BM_FindLastRecordBehind50MB(benchmark::State& state)
+{
+    const std::string& text = HashText();
+    for (auto _ : state) {
+        VerbRecord record = FindVerbRecord(text, 366);
+        if (record.GermanInfinitive.empty())
+            state.SkipWithError("verb 366 should be found");
+        benchmark::DoNotOptimize(record.GermanInfinitive.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_FindLastRecordBehind50MB)->Unit(benchmark::kMillisecond);
+
 // The quiz dialog's whole load of such a file: decrypt, convert to UTF-8,
 // check the range.
 void BM_LoadAndCheck50MB(benchmark::State& state)
