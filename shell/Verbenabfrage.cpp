@@ -158,10 +158,8 @@ void Verbenabfrage::LoadVerbText()
 
     // A file that lacks a verb of the range cannot serve this quiz: the
     // engine would ask an empty prompt that no answer could satisfy.
-    for (int verb = Selection_.FirstVerb; verb <= Selection_.LastVerb; ++verb) {
-        if (!HasCompleteRecord(VerbText_, verb))
-            ShowFatalError(this, FatalErrorKind::FileNotLoadable, path);
-    }
+    if (!HasCompleteRecords(VerbText_, Selection_.FirstVerb, Selection_.LastVerb))
+        ShowFatalError(this, FatalErrorKind::FileNotLoadable, path);
 }
 
 std::optional<QColor> Verbenabfrage::ControlColour(int id) const

@@ -9,7 +9,8 @@
 
 // The cipher of the data files: RC2-CBC with a 40-bit key derived from the MD5
 // digest of a built-in password, zero IV, one chaining state per file.
-// See DESIGN.md, "Data files: the cipher, measured".
+// The facts it rests on, with the known-answer vector, are in README.md
+// beside this file ("Data files: the cipher, measured").
 namespace VerbCipher {
 
 constexpr std::size_t BlockSize = 8;

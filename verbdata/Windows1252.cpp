@@ -1,6 +1,8 @@
 #include "verbdata/Windows1252.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace Windows1252 {
 namespace {
@@ -87,10 +89,43 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& pos)
 
 std::string ToUtf8(std::string_view bytes)
 {
+    // The UTF-8 form of every byte above ASCII, worked out once.
+    struct Encoded {
+        char Bytes[3];
+        unsigned char Length;
+    };
+    static const std::array<Encoded, 256> Table = [] {
+        std::array<Encoded, 256> table{};
+        for (int byte = 0x80; byte < 256; ++byte) {
+            std::string utf8;
+            AppendUtf8(utf8, CodePointOf(static_cast<unsigned char>(byte)));
+            utf8.copy(table[byte].Bytes, utf8.size());
+            table[byte].Length = static_cast<unsigned char>(utf8.size());
+        }
+        return table;
+    }();
+
+    // Data files can be large and are nearly all ASCII: runs of ASCII are
+    // found eight bytes at a time and copied whole.
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (char c : bytes)
-        AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    while (at != end) {
+        const char* const run = at;
+        for (std::uint64_t word; end - at >= 8; at += 8) {
+            std::memcpy(&word, at, 8);
+            if (word & 0x8080808080808080u)
+                break;
+        }
+        while (at != end && static_cast<unsigned char>(*at) < 0x80)
+            ++at;
+        out.append(run, at);
+        if (at == end)
+            break;
+        const Encoded& encoded = Table[static_cast<unsigned char>(*at++)];
+        out.append(encoded.Bytes, encoded.Length);
+    }
     return out;
 }
 

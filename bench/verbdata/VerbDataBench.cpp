@@ -1,5 +1,7 @@
-// Reading a data file against Nettle's raw RC2-CBC on the same bytes, and the
-// lookup of the last record of a passé composé sized text.
+// Reading a data file against Nettle's raw RC2-CBC on the same bytes, the
+// lookup of the last record of a passé composé sized text, and the load check
+// of a whole course on a 50 MB text whose records stand behind 50 MB of lines
+// full of '#' (budgets: the check 0.1 s, the whole load 1 s).
 #include <benchmark/benchmark.h>
 #include <nettle/cbc.h>
 
@@ -11,6 +13,8 @@
 #include "verbdata/EncryptedTextReader.h"
 #include "verbdata/VerbCipher.h"
 #include "verbdata/VerbRecord.h"
+#include "verbdata/Windows1252.h"
+#include "tools/lexamo-data/CourseCheck.h"
 
 namespace fs = std::filesystem;
 
@@ -97,6 +101,111 @@ void BM_FindLastOf368Records(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FindLastOf368Records)->Unit(benchmark::kMicrosecond);
+
+// 50 MB of lines made only of '#', then the 366 records of a tense: every
+// position of the text looks like the start of a marker.
+std::string FiftyMegabytesOfHashesThenTheCourse()
+{
+    constexpr std::size_t Size = 50'000'000;
+    std::string line(98, '#');
+    line += "\r\n";
+    std::string text;
+    text.reserve(Size + 200'000);
+    while (text.size() < Size)
+        text += line;
+    text += CourseLikeText(366);
+    return text;
+}
+
+const std::string& HashText()
+{
+    static const std::string text = FiftyMegabytesOfHashesThenTheCourse();
+    return text;
+}
+
+struct HashCipherFile {
+    HashCipherFile()
+    {
+        const std::string bytes = VerbCipher::Encrypt(VerbCipher::PasswordKey(), HashText());
+        Size = bytes.size();
+        Path = (fs::temp_directory_path() / ("lexamo-bench-50mb-" + std::to_string(::getpid()) + ".dat")).string();
+        std::ofstream(Path, std::ios::binary).write(bytes.data(), bytes.size());
+    }
+    ~HashCipherFile() { fs::remove(Path); }
+    std::size_t Size = 0;
+    std::string Path;
+};
+
+const HashCipherFile& HashFile()
+{
+    static HashCipherFile file;
+    return file;
+}
+
+// What the quiz dialog does after loading, for the widest range: every verb
+// of the course needs a complete record.
+void BM_CheckWholeCourse50MB(benchmark::State& state)
+{
+    const std::string& text = HashText();
+    for (auto _ : state) {
+        const bool complete = HasCompleteRecords(text, 1, 366);
+        if (!complete)
+            state.SkipWithError("the course should be complete");
+        benchmark::DoNotOptimize(complete);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_CheckWholeCourse50MB)->Unit(benchmark::kMillisecond);
+
+// The quiz engine looks up each verb it presents; on such a text too.
+void BM_FindLastRecordBehind50MB(benchmark::State& state)
+{
+    const std::string& text = HashText();
+    for (auto _ : state) {
+        VerbRecord record = FindVerbRecord(text, 366);
+        if (record.GermanInfinitive.empty())
+            state.SkipWithError("verb 366 should be found");
+        benchmark::DoNotOptimize(record.GermanInfinitive.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_FindLastRecordBehind50MB)->Unit(benchmark::kMillisecond);
+
+// The quiz dialog's whole load of such a file: decrypt, convert to UTF-8,
+// check the range.
+void BM_LoadAndCheck50MB(benchmark::State& state)
+{
+    const HashCipherFile& file = HashFile();
+    for (auto _ : state) {
+        const LoadResult loaded = LoadEncryptedText(file.Path);
+        if (loaded.Failure) {
+            state.SkipWithError("data file could not be read");
+            break;
+        }
+        const std::string text = Windows1252::ToUtf8(loaded.Text);
+        const bool complete = HasCompleteRecords(text, 1, 366);
+        if (!complete)
+            state.SkipWithError("the course should be complete");
+        benchmark::DoNotOptimize(complete);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.Size));
+}
+BENCHMARK(BM_LoadAndCheck50MB)->Unit(benchmark::kMillisecond);
+
+// The data tool's check of one such text: records, repeated markers, line
+// numbers, empty fields and prompts.
+void BM_DataToolCheckText50MB(benchmark::State& state)
+{
+    const std::string& text = HashText();
+    for (auto _ : state) {
+        const std::vector<CourseProblem> problems = CheckVerbText("present.dat", text, 366);
+        if (!problems.empty())
+            state.SkipWithError("the course should have no problems");
+        benchmark::DoNotOptimize(problems.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_DataToolCheckText50MB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalog/LessonCatalog.h"
+#include "tools/common/ToolFiles.h"
 #include "tools/course/CourseList.h"
 #include "tools/course/CourseText.h"
 
@@ -23,7 +24,7 @@ std::string Joined(const std::vector<std::string>& lines)
 std::string DataFile(const std::string& name)
 {
     std::string text;
-    EXPECT_TRUE(ReadTextFile(std::string(LEXAMO_SOURCE_DIR) + "/data/" + name, text)) << name;
+    EXPECT_EQ(ReadWholeFile(std::string(LEXAMO_SOURCE_DIR) + "/data/" + name, text), "") << name;
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/ToolFiles.h"
 #include "tools/course/CourseBuild.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 std::string DataFile(const std::string& name)
 {
     std::string text;
-    EXPECT_TRUE(ReadTextFile(std::string(LEXAMO_SOURCE_DIR) + "/data/" + name, text)) << name;
+    EXPECT_EQ(ReadWholeFile(std::string(LEXAMO_SOURCE_DIR) + "/data/" + name, text), "") << name;
     return text;
 }
 

@@ -50,23 +50,27 @@ TEST(DataFileWriterTest, NeverWritesWholeChunks)
     }
 }
 
+// The first character in the way is named with its offset; the tool turns
+// that into a line number.
 TEST(DataFileWriterTest, RefusesWhatTheFormatCannotHold)
 {
     struct Case {
         std::string Text;
-        int Line;
+        std::size_t Offset;
         const char* Says;
     };
     const Case cases[] = {
-        {"#1#\nsein\nêtre\nzvolit → ě\n", 4, "U+2192"},
-        {"a\nb\nc\xC3", 3, "malformed UTF-8"},
-        {std::string("a\nb\0c\n", 6), 2, "NUL"},
+        {"#1#\nsein\nêtre\nzvolit → ě\n", 22, "character '→' (U+2192)"},
+        {"a\nb\nc\xC3", 5, "malformed UTF-8"},
+        {std::string("a\nb\0c\n", 6), 3, "NUL"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.Says);
         const EncodedDataFile encoded = EncodeDataFile(c.Text);
-        ASSERT_TRUE(encoded.Error) << c.Says;
-        EXPECT_EQ(encoded.Error->first, c.Line) << c.Says;
-        EXPECT_NE(encoded.Error->second.find(c.Says), std::string::npos) << encoded.Error->second;
+        ASSERT_TRUE(encoded.Error);
+        EXPECT_EQ(encoded.Error->Offset, c.Offset);
+        EXPECT_NE(encoded.Error->What.find(c.Says), std::string::npos) << encoded.Error->What;
+        EXPECT_EQ(encoded.Bytes, "");
     }
 }
 

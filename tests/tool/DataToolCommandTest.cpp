@@ -10,7 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tools/common/ToolFiles.h"
 #include "tools/lexamo-data/DataFileWriter.h"
+#include "verbdata/VerbRecord.h"
 
 namespace fs = std::filesystem;
 
@@ -58,7 +60,7 @@ protected:
     {
         std::ostringstream text;
         for (int verb = 1; verb <= count; ++verb)
-            text << '#' << verb << "#\nVerb " << verb << "\nparler\nparle\nparles\nparle\nparlons\nparlez\nparlent\n";
+            text << VerbMarker(verb) << "\nVerb " << verb << "\nparler\nparle\nparles\nparle\nparlons\nparlez\nparlent\n";
         return text.str();
     }
     void WriteCourse(const std::string& folder, const std::string& changedFile, const std::string& changedText)
@@ -97,6 +99,7 @@ TEST_F(DataToolCommandTest, EncryptThenDecryptGivesTheTextBack)
 TEST_F(DataToolCommandTest, ErrorsNameTheFileAndLeaveNothingBehind)
 {
     WriteText("bad.txt", "#1#\nsein\nêtre → x\n");
+    WriteText("cr.txt", "#1#\r\nsein\rêtre → x\r\n");  // a lone CR ends a line too
     WriteText("garbage.dat", std::string(25, 'x'));
     struct Case {
         std::string Arguments;
@@ -104,8 +107,11 @@ TEST_F(DataToolCommandTest, ErrorsNameTheFileAndLeaveNothingBehind)
     };
     const Case cases[] = {
         {"encrypt " + PathOf("bad.txt") + " " + PathOf("bad.dat"), PathOf("bad.txt") + ":3: character '→'"},
-        {"encrypt " + PathOf("missing.txt") + " " + PathOf("x.dat"), PathOf("missing.txt") + ": cannot be read"},
+        {"encrypt " + PathOf("missing.txt") + " " + PathOf("x.dat"), PathOf("missing.txt") + ": cannot be opened"},
+        // A folder opens like a file; it must not come out as an empty course file.
+        {"encrypt " + Folder.string() + " " + PathOf("x.dat"), Folder.string() + ": cannot be read: Is a directory"},
         {"encrypt " + PathOf("bad.txt") + " " + PathOf("no/such/folder.dat"), PathOf("bad.txt") + ":3"},
+        {"encrypt " + PathOf("cr.txt") + " " + PathOf("cr.dat"), PathOf("cr.txt") + ":3: character '→'"},
         {"decrypt " + PathOf("missing.dat"), PathOf("missing.dat") + ": cannot be opened"},
         {"decrypt " + PathOf("garbage.dat"), PathOf("garbage.dat") + ": cannot be decrypted"},
         {"frobnicate", "usage:"},
@@ -141,10 +147,12 @@ TEST_F(DataToolCommandTest, CheckReportsEveryProblemOnItsOwnLine)
 {
     std::string present = CourseText(366);
     // Verb 12 loses its marker, verb 20 gets verb 19's prompt, verb 30's
-    // French infinitive becomes a line of hashes, the last record is cut short.
+    // French infinitive becomes a line of hashes, verb 50 loses its ils line
+    // (verb 51's marker would be its ils form), the last record is cut short.
     present.replace(present.find("#12#"), 4, "#XX#");
     present.replace(present.find("Verb 20\n"), 8, "Verb 19\n");
     present.replace(present.find("Verb 30\nparler"), 14, "Verb 30\n##");
+    present.erase(present.find("parlent\n#51#"), 8);
     present.resize(present.find("#366#") + 20);
     WriteCourse("Verben", "present", present);
     fs::remove(Folder / "Verben" / "subjonctif.dat");
@@ -156,12 +164,30 @@ TEST_F(DataToolCommandTest, CheckReportsEveryProblemOnItsOwnLine)
              file + ": verb 12: marker #12# missing",
              file + ":172: verb 20: German prompt \"Verb 19\" is also the prompt of verb 19",
              file + ":262: verb 30: French infinitive is empty",
-             file + ":3286: verb 366: record has fewer than eight field lines",
+             file + ":442: verb 50: record has fewer than eight field lines",
+             file + ":3285: verb 366: record has fewer than eight field lines",
              PathOf("Verben/subjonctif.dat") + ": cannot be opened",
-             std::string("7 of 8 files read, 2564 records checked, 5 problems"),
+             std::string("7 of 8 files read, 2564 records checked, 6 problems"),
          }) {
         EXPECT_NE(run.Output.find(line + "\n"), std::string::npos) << line << "\n--- output:\n" << run.Output;
     }
+}
+
+// The first record of a number is the one the program uses; a second one
+// is reported at its own line, and the first one is still checked.
+TEST_F(DataToolCommandTest, CheckReportsARepeatedMarkerWhereItRepeats)
+{
+    std::string passeCompose = CourseText(368);
+    const std::string again = "#40#\nVerb 40 again\nparler\nparle\nparles\nparle\nparlons\nparlez\nparlent\n";
+    passeCompose.insert(passeCompose.find("#100#"), again);
+    WriteCourse("Verben", "passecompose", passeCompose);
+
+    const ToolRun run = RunTool("check " + PathOf("Verben"));
+    EXPECT_EQ(run.Status, 1);
+    const std::string expected = PathOf("Verben/passecompose.dat") +
+                                 ":892: verb 40: marker #40# occurs again; only the first record is used\n"
+                                 "8 of 8 files read, 2930 records checked, 1 problem\n";
+    EXPECT_EQ(run.Output, expected);
 }
 
 }  // namespace

@@ -200,4 +200,27 @@ TEST_F(EncryptedTextReaderTest, UnreadableFileCannotBeLoaded)
     ::close(fd);
 }
 
+// A file that opens but fails when it is read. A process's own memory, read
+// from offset 0 (never mapped), gives EIO on Linux; the reader must not take
+// the failed read for the end of an empty file.
+TEST_F(EncryptedTextReaderTest, AReadErrorIsAnUnexpectedError)
+{
+    const std::string path = "/proc/self/mem";
+    std::FILE* probe = std::fopen(path.c_str(), "rb");
+    if (!probe)
+        GTEST_SKIP() << path << " cannot be opened here";
+    char byte;
+    const bool readFails = std::fread(&byte, 1, 1, probe) == 0 && std::ferror(probe);
+    std::fclose(probe);
+    if (!readFails)
+        GTEST_SKIP() << "reading " << path << " does not fail here";
+
+    RecordingObserver observer;
+    const LoadResult result = LoadEncryptedText(path, &observer);
+    ASSERT_TRUE(result.Failure);
+    EXPECT_EQ(result.Failure->Kind, FatalErrorKind::UnexpectedError);
+    EXPECT_EQ(result.Failure->Path, "");
+    EXPECT_TRUE(observer.Calls.empty());
+}
+
 }  // namespace

@@ -32,6 +32,22 @@ TEST(Windows1252Test, MapsTheCharactersOfTheCourse)
     }
 }
 
+// ASCII is copied in runs, several bytes at a time: a byte above ASCII must
+// be found wherever it stands in such a run, also in its last bytes.
+TEST(Windows1252Test, FindsHighBytesAtEveryPlaceInLongAsciiText)
+{
+    const std::string ascii = "#12#\r\nparler, parle; parlons!";
+    for (std::size_t at = 0; at <= ascii.size(); ++at) {
+        for (const auto& [byte, utf8] : {std::pair{"\xE9", "é"}, std::pair{"\x80", "€"}, std::pair{"\x81\xFF", "\xC2\x81ÿ"}}) {
+            SCOPED_TRACE(testing::Message() << "at " << at << ": " << utf8);
+            const std::string bytes = ascii.substr(0, at) + byte + ascii.substr(at);
+            EXPECT_EQ(Windows1252::ToUtf8(bytes), ascii.substr(0, at) + utf8 + ascii.substr(at));
+        }
+    }
+    EXPECT_EQ(Windows1252::ToUtf8(ascii), ascii);
+    EXPECT_EQ(Windows1252::ToUtf8(""), "");
+}
+
 TEST(Windows1252Test, ReportsWhatItCannotHold)
 {
     struct Case {

@@ -21,7 +21,7 @@ bool Elides(std::string_view word, bool aspirateH);
 // so: ("se", "habiller") gives "s'habiller", ("de", "parler") "de parler".
 std::string Attach(std::string_view little, std::string_view word, bool aspirateH);
 
-// The course's solutions as verbiste and the conventions of DESIGN.md §5 give
+// The course's solutions as verbiste and the conventions in data/README.md give
 // them: no subject pronoun, no "que"; the reflexive pronoun, the auxiliary and
 // "de" where the tense has them; where verbiste offers several forms, the first.
 class CourseConjugator {
@@ -40,7 +40,7 @@ public:
     std::string Infinitive(const std::string& base, bool reflexive) const;
 
     struct Result {
-        std::array<std::string, 7> Solutions;
+        std::array<std::string, QuizRowCount> Solutions;
         std::string Error;  // set when verbiste lacks the verb or one of its forms
     };
     Result Record(const CourseVerb& verb, CourseTense tense) const;

@@ -1,8 +1,6 @@
 #include "tools/course/CourseList.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "catalog/LessonCatalog.h"
 
@@ -190,15 +188,4 @@ CourseExceptions ParseCourseExceptions(std::string_view text)
             exceptions.Entries.push_back(std::move(entry));
     });
     return exceptions;
-}
-
-bool ReadTextFile(const std::string& path, std::string& text)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return !in.bad();
 }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "verbdata/VerbRecord.h"
+
 // The course as the authors keep it: the list of verbs (data/verbs.tsv), the
 // eight tense files made from it, and the short list of forms where the course
 // deliberately differs from verbiste (data/exceptions.tsv). All texts UTF-8.
@@ -68,7 +70,7 @@ std::string BaseInfinitive(const CourseVerb& verb);
 std::vector<const CourseVerb*> VerbsOfFile(const CourseList& list, CourseTense tense);
 
 // The seven answer rows as the exception list names them.
-constexpr std::array<std::string_view, 7> RowNames = {"infinitif", "je", "tu", "il", "nous", "vous", "ils"};
+constexpr std::array<std::string_view, QuizRowCount> RowNames = {"infinitif", "je", "tu", "il", "nous", "vous", "ils"};
 
 // A form where the course keeps something else than verbiste gives, with the
 // reason. Verbiste's form is part of the entry so that an entry that no longer
@@ -91,6 +93,3 @@ struct CourseExceptions {
 // Tab-separated: file, French infinitive, row name, verbiste's form, the
 // course's form, reason. Comments and empty lines as in the course list.
 CourseExceptions ParseCourseExceptions(std::string_view text);
-
-// Reads a whole file; false when it cannot be read.
-bool ReadTextFile(const std::string& path, std::string& text);

@@ -34,25 +34,25 @@ CourseText ReadCourseText(std::string_view text)
     std::size_t at = 0;
     while (at < lines.size()) {
         const int line = static_cast<int>(at) + 1;
-        const std::string marker = "#" + std::to_string(result.Records.size() + 1) + "#";
+        const std::string marker = VerbMarker(static_cast<int>(result.Records.size()) + 1);
         if (lines[at] != marker) {
             result.Errors.push_back({line, "expected the marker " + marker + ", found \"" + std::string(lines[at]) + "\""});
             return result;
         }
-        if (lines.size() - at < 9) {
+        if (lines.size() - at < 1 + RecordFieldCount) {
             result.Errors.push_back({line, "record " + marker + " has fewer than eight field lines"});
             return result;
         }
         CourseRecord record;
         record.Line = line;
-        for (int field = 0; field < 8; ++field) {
+        for (int field = 0; field < RecordFieldCount; ++field) {
             const std::string_view value = lines[at + 1 + field];
             if (const std::string_view problem = Problem(value); !problem.empty())
                 result.Errors.push_back({line + 1 + field, "field " + std::string(problem)});
             (field == 0 ? record.German : record.Solutions[field - 1]) = value;
         }
         result.Records.push_back(std::move(record));
-        at += 9;
+        at += 1 + RecordFieldCount;
     }
     return result;
 }
@@ -61,7 +61,8 @@ std::string WriteCourseText(const std::vector<CourseRecord>& records)
 {
     std::string text;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        text += "#" + std::to_string(i + 1) + "#\n";
+        text += VerbMarker(static_cast<int>(i) + 1);
+        text += '\n';
         text += records[i].German + "\n";
         for (const std::string& solution : records[i].Solutions)
             text += solution + "\n";

@@ -15,7 +15,7 @@
 struct CourseRecord {
     int Line = 0;  // line of the marker
     std::string German;
-    std::array<std::string, 7> Solutions;  // infinitive, je, tu, il, nous, vous, ils
+    std::array<std::string, QuizRowCount> Solutions;  // infinitive, je, tu, il, nous, vous, ils
 };
 
 struct CourseText {

@@ -4,12 +4,12 @@
 //   lexamo-course generate DATA_DIR   write DATA_DIR/<tense>.txt from verbs.tsv and exceptions.tsv
 //   lexamo-course compare DATA_DIR    list every field where a text differs; exit 1 if any
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 
+#include "tools/common/ToolFiles.h"
 #include "tools/course/CourseBuild.h"
 
 namespace {
@@ -28,20 +28,6 @@ bool Report(const std::string& file, const std::vector<CourseError>& errors)
     return errors.empty();
 }
 
-bool WriteAtomically(const std::filesystem::path& path, const std::string& text)
-{
-    std::filesystem::path temporary = path;
-    temporary += ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!(out << text) || !out.flush())
-            return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    return !error;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -55,10 +41,12 @@ int main(int argc, char** argv)
 
     std::string listText;
     std::string exceptionText;
-    if (!ReadTextFile((dataDir / "verbs.tsv").string(), listText) ||
-        !ReadTextFile((dataDir / "exceptions.tsv").string(), exceptionText)) {
-        std::cerr << dataDir.string() << ": cannot read verbs.tsv or exceptions.tsv\n";
-        return 1;
+    for (const auto& [name, text] : {std::pair{"verbs.tsv", &listText}, std::pair{"exceptions.tsv", &exceptionText}}) {
+        const std::string path = (dataDir / name).string();
+        if (const std::string error = ReadWholeFile(path, *text); !error.empty()) {
+            std::cerr << path << ": " << error << "\n";
+            return 1;
+        }
     }
     const CourseList list = ParseCourseList(listText);
     const CourseExceptions exceptions = ParseCourseExceptions(exceptionText);
@@ -76,15 +64,16 @@ int main(int argc, char** argv)
         if (command == "generate") {
             if (!expected.Problems.empty())
                 continue;
-            if (!WriteAtomically(path, WriteCourseText(expected.Records))) {
-                std::cerr << path.string() << ": cannot write\n";
+            if (const std::string error = WriteFileAtomically(path.string(), WriteCourseText(expected.Records));
+                !error.empty()) {
+                std::cerr << path.string() << ": " << error << "\n";
                 ++problems;
             }
             continue;
         }
         std::string kept;
-        if (!ReadTextFile(path.string(), kept)) {
-            std::cerr << path.string() << ": cannot read\n";
+        if (const std::string error = ReadWholeFile(path.string(), kept); !error.empty()) {
+            std::cerr << path.string() << ": " << error << "\n";
             ++problems;
             continue;
         }

@@ -1,30 +1,21 @@
 #include "tools/lexamo-data/CourseCheck.h"
 
-#include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
 
 #include "catalog/LessonCatalog.h"
+#include "tools/common/TextLines.h"
 #include "verbdata/EncryptedTextReader.h"
 #include "verbdata/VerbRecord.h"
 #include "verbdata/Windows1252.h"
 
 namespace {
 
-constexpr const char* FieldNames[] = {
+constexpr std::array<const char*, RecordFieldCount> FieldNames = {
     "German infinitive", "French infinitive", "je form", "tu form",
     "il form", "nous form", "vous form", "ils form",
 };
-
-// 1-based line of offset, counting every CR LF, lone CR or lone LF as one end.
-int LineOfOffset(std::string_view text, std::size_t offset)
-{
-    int line = 1;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
-            ++line;
-    }
-    return line;
-}
 
 std::string FileNameOf(const std::string& dataFile)
 {
@@ -35,26 +26,41 @@ std::string FileNameOf(const std::string& dataFile)
 
 std::vector<CourseProblem> CheckVerbText(const std::string& file, std::string_view text, int verbCount)
 {
+    // One pass finds every record, a second one numbers the lines of all the
+    // markers: a long text costs two readings, not two per verb.
+    const VerbRecordIndex index(text, 1, verbCount);
+    std::vector<std::size_t> offsets;
+    for (int verb = 1; verb <= verbCount; ++verb) {
+        for (const std::optional<std::size_t> at : {index.MarkerOffset(verb), index.RepeatedMarkerOffset(verb)}) {
+            if (at)
+                offsets.push_back(*at);
+        }
+    }
+    const std::vector<int> lineList = LinesOfOffsets(text, offsets);
+    std::map<std::size_t, int> lines;
+    for (std::size_t i = 0; i < offsets.size(); ++i)
+        lines.emplace(offsets[i], lineList[i]);
+
     std::vector<CourseProblem> problems;
     std::map<std::string, int> promptOwner;
     for (int verb = 1; verb <= verbCount; ++verb) {
-        const std::string marker = "#" + std::to_string(verb) + "#";
-        const std::size_t at = text.find(marker);
-        if (at == std::string_view::npos) {
+        const std::string marker = VerbMarker(verb);
+        const std::optional<std::size_t> at = index.MarkerOffset(verb);
+        if (!at) {
             problems.push_back({file, 0, verb, "marker " + marker + " missing"});
             continue;
         }
-        const int line = LineOfOffset(text, at);
-        if (const std::size_t again = text.find(marker, at + 1); again != std::string_view::npos) {
-            problems.push_back({file, LineOfOffset(text, again), verb,
+        const int line = lines.at(*at);
+        if (const std::optional<std::size_t> again = index.RepeatedMarkerOffset(verb)) {
+            problems.push_back({file, lines.at(*again), verb,
                                 "marker " + marker + " occurs again; only the first record is used"});
         }
-        if (!HasCompleteRecord(text, verb)) {
+        if (!index.IsComplete(verb)) {
             problems.push_back({file, line, verb, "record has fewer than eight field lines"});
             continue;
         }
-        const VerbRecord record = FindVerbRecord(text, verb);
-        for (int field = 0; field < 8; ++field) {
+        const VerbRecord record = index.Find(verb);
+        for (int field = 0; field < RecordFieldCount; ++field) {
             const std::string& value = field == 0 ? record.GermanInfinitive : record.Solutions[field - 1];
             if (value.empty())
                 problems.push_back({file, line, verb, std::string(FieldNames[field]) + " is empty"});
@@ -95,11 +101,19 @@ CourseCheckSummary CheckCourseFolder(const std::string& folder)
 
 std::string FormatProblem(const CourseProblem& problem)
 {
+    // Appended piece by piece: "text" + std::string, inlined by GCC 12 at
+    // -O3, draws a false -Wrestrict warning (GCC bugs 105329, 105651).
     std::string text = problem.File;
-    if (problem.Line > 0)
-        text += ":" + std::to_string(problem.Line);
+    if (problem.Line > 0) {
+        text += ':';
+        text += std::to_string(problem.Line);
+    }
     text += ": ";
-    if (problem.Verb > 0)
-        text += "verb " + std::to_string(problem.Verb) + ": ";
-    return text + problem.What;
+    if (problem.Verb > 0) {
+        text += "verb ";
+        text += std::to_string(problem.Verb);
+        text += ": ";
+    }
+    text += problem.What;
+    return text;
 }

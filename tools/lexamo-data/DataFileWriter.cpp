@@ -1,10 +1,6 @@
 #include "tools/lexamo-data/DataFileWriter.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 
 #include "verbdata/EncryptedTextReader.h"
 #include "verbdata/VerbCipher.h"
@@ -27,11 +23,6 @@ std::string WithCrlf(std::string_view text)
     return out;
 }
 
-int LineOfOffset(std::string_view text, std::size_t offset)
-{
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + offset, '\n'));
-}
-
 std::string DescribeCodePoint(std::string_view text, std::size_t offset, char32_t cp)
 {
     if (cp == 0xFFFD)
@@ -52,13 +43,13 @@ EncodedDataFile EncodeDataFile(std::string_view utf8Text)
 {
     EncodedDataFile result;
     if (const std::size_t nul = utf8Text.find('\0'); nul != std::string_view::npos) {
-        result.Error = {{LineOfOffset(utf8Text, nul), "NUL character (the reader would cut the text there)"}};
+        result.Error = EncodeError{nul, "NUL character (the reader would cut the text there)"};
         return result;
     }
     const Windows1252::FromUtf8Result converted = Windows1252::FromUtf8(utf8Text);
     if (converted.Error) {
-        result.Error = {{LineOfOffset(utf8Text, converted.Error->Offset),
-                         DescribeCodePoint(utf8Text, converted.Error->Offset, converted.Error->CodePoint)}};
+        result.Error = EncodeError{converted.Error->Offset,
+                                   DescribeCodePoint(utf8Text, converted.Error->Offset, converted.Error->CodePoint)};
         return result;
     }
 
@@ -74,26 +65,4 @@ EncodedDataFile EncodeDataFile(std::string_view utf8Text)
         result.Bytes = VerbCipher::Encrypt(key, plaintext);
     }
     return result;
-}
-
-std::string WriteFileAtomically(const std::string& path, std::string_view bytes)
-{
-    const std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file)
-        return std::string("cannot create file: ") + std::strerror(errno);
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const int writeErrno = errno;
-    const bool closed = std::fclose(file) == 0;
-    std::error_code error;
-    if (!written || !closed) {
-        std::filesystem::remove(temporary, error);
-        return std::string("cannot write file: ") + std::strerror(written ? errno : writeErrno);
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return "cannot replace file: " + error.message();
-    }
-    return {};
 }

@@ -5,13 +5,12 @@
 //   lexamo-data check DIR                 checks the eight files of a Verben folder
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tools/common/TextLines.h"
+#include "tools/common/ToolFiles.h"
 #include "tools/lexamo-data/CourseCheck.h"
 #include "tools/lexamo-data/DataFileWriter.h"
 #include "verbdata/EncryptedTextReader.h"
@@ -30,27 +29,14 @@ int Fail(const std::string& message)
     return 1;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& contents)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad())
-        return false;
-    contents = std::move(buffer).str();
-    return true;
-}
-
 int Encrypt(const std::string& in, const std::string& out)
 {
     std::string text;
-    if (!ReadWholeFile(in, text))
-        return Fail(in + ": cannot be read");
+    if (const std::string error = ReadWholeFile(in, text); !error.empty())
+        return Fail(in + ": " + error);
     const EncodedDataFile encoded = EncodeDataFile(text);
     if (encoded.Error)
-        return Fail(in + ":" + std::to_string(encoded.Error->first) + ": " + encoded.Error->second);
+        return Fail(in + ":" + std::to_string(LineOfOffset(text, encoded.Error->Offset)) + ": " + encoded.Error->What);
     if (const std::string error = WriteFileAtomically(out, encoded.Bytes); !error.empty())
         return Fail(out + ": " + error);
     return 0;
