@@ -45,9 +45,41 @@ install(TARGETS lexamo RUNTIME DESTINATION ${LEXAMO_INSTALL_PROGRAM_DIR})
 install(TARGETS lexamo-data RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(PROGRAMS ${PROJECT_BINARY_DIR}/packaging/lexamo DESTINATION ${CMAKE_INSTALL_BINDIR})
 
+# The installed help collection. Assistant keeps each user's copy of a
+# collection under the collection's cache directory and, once it has a copy,
+# keeps the pages it registered there, wherever a later collection of the same
+# name points. A build tree's collection must therefore not share the cache
+# directory with an installed one, or the installed program would show the
+# pages of whichever build tree the user opened first; and each version gets
+# its own, so that an upgrade starts from its own pages and search index.
+# Same pages, same file names, so the collection finds lexamo.qch beside it.
+find_package(Qt6 QUIET COMPONENTS ToolsTools)
+if(TARGET Qt6::qhelpgenerator)
+    set(lexamo_qhelpgenerator $<TARGET_FILE:Qt6::qhelpgenerator>)
+else()
+    find_program(LEXAMO_QHELPGENERATOR qhelpgenerator
+        HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS}" "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}"
+        REQUIRED)
+    set(lexamo_qhelpgenerator ${LEXAMO_QHELPGENERATOR})
+endif()
+set(lexamo_installed_help ${PROJECT_BINARY_DIR}/packaging/help)
+set(LEXAMO_HELP_QCH ${lexamo_installed_help}/lexamo.qch)
+set(LEXAMO_HELP_CACHE_DIR Lexamo/Hilfe-${PROJECT_VERSION})
+configure_file(${PROJECT_SOURCE_DIR}/resources/help/lexamo.qhcp.in ${lexamo_installed_help}/lexamo.qhcp @ONLY)
+add_custom_command(
+    OUTPUT ${lexamo_installed_help}/lexamo.qch ${lexamo_installed_help}/lexamo.qhc
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/lexamo.qch ${lexamo_installed_help}/lexamo.qch
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${lexamo_installed_help}/lexamo.qhc
+    COMMAND ${lexamo_qhelpgenerator} ${lexamo_installed_help}/lexamo.qhcp -o ${lexamo_installed_help}/lexamo.qhc
+    DEPENDS lexamo_help ${PROJECT_BINARY_DIR}/lexamo.qch ${lexamo_installed_help}/lexamo.qhcp
+    COMMENT "Generating the installed help collection"
+    VERBATIM)
+add_custom_target(lexamo_installed_help ALL
+    DEPENDS ${lexamo_installed_help}/lexamo.qch ${lexamo_installed_help}/lexamo.qhc)
+
 install(DIRECTORY ${PROJECT_BINARY_DIR}/Verben DESTINATION ${LEXAMO_INSTALL_DATA_DIR}
         FILES_MATCHING PATTERN "*.dat")
-install(FILES ${PROJECT_BINARY_DIR}/lexamo.qhc ${PROJECT_BINARY_DIR}/lexamo.qch
+install(FILES ${lexamo_installed_help}/lexamo.qhc ${lexamo_installed_help}/lexamo.qch
         DESTINATION ${LEXAMO_INSTALL_DATA_DIR})
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${LEXAMO_APP_ID}.desktop

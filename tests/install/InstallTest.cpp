@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpEngineCore>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -164,6 +165,33 @@ TEST_F(InstalledTree, CourseIsTheEightBuiltFilesAndPassesTheInstalledDataToolsCh
     ASSERT_TRUE(check.Done);
     EXPECT_EQ(check.ExitCode, 0) << check.Out.toStdString() << check.Err.toStdString();
     EXPECT_TRUE(check.Out.contains("8 of 8 files read")) << check.Out.toStdString();
+}
+
+// The installed collection opens its own pages (the lexamo.qch beside it,
+// not the build tree's) and keeps its users' copies apart from those of the
+// build tree's collection, which Assistant would otherwise take for the same.
+TEST_F(InstalledTree, HelpCollectionOpensThePagesBesideItAndHasAUserCacheOfItsOwn)
+{
+    const auto open = [](const QString& file) {
+        auto engine = std::make_unique<QHelpEngineCore>(file);
+        engine->setReadOnly(true);
+        return engine->setupData() ? std::move(engine) : nullptr;
+    };
+    const auto installed = open(QDir(DataFolder()).filePath("lexamo.qhc"));
+    ASSERT_TRUE(installed);
+    const auto built = open(QStringLiteral(LEXAMO_BUILD_DIR "/lexamo.qhc"));
+    ASSERT_TRUE(built);
+
+    const QStringList namespaces = installed->registeredDocumentations();
+    ASSERT_EQ(namespaces.join(' ').toStdString(), built->registeredDocumentations().join(' ').toStdString());
+    for (const QString& name : namespaces) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(QFileInfo(installed->documentationFileName(name)).canonicalFilePath().toStdString(),
+                  QFileInfo(QDir(DataFolder()).filePath("lexamo.qch")).canonicalFilePath().toStdString());
+    }
+    const QString installedCache = installed->customValue("CacheDirectory").toString();
+    EXPECT_FALSE(installedCache.isEmpty());
+    EXPECT_NE(installedCache.toStdString(), built->customValue("CacheDirectory").toString().toStdString());
 }
 
 // A launcher whose tree is incomplete says what is missing, in German, and
