@@ -110,7 +110,7 @@ protected:
             return;
         }
         const Finished install = RunToEnd(QStringLiteral(LEXAMO_CMAKE),
-                                     {"--install", LEXAMO_BUILD_DIR, "--prefix", Root->filePath("prefix")});
+                                          {"--install", LEXAMO_BUILD_DIR, "--prefix", PrefixFolder()});
         Installed = install.Done && install.ExitCode == 0;
         InstallLog = (install.Out + install.Err).toStdString();
     }
@@ -124,7 +124,9 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(Installed) << "cmake --install failed:\n" << InstallLog; }
 
-    static QString InPrefix(const QString& relative) { return QDir(Root->filePath("prefix")).filePath(relative); }
+    // A space in the prefix catches unquoted paths in the launcher.
+    static QString PrefixFolder() { return Root->filePath("the prefix"); }
+    static QString InPrefix(const QString& relative) { return QDir(PrefixFolder()).filePath(relative); }
     static QString Launcher() { return InPrefix(LEXAMO_INSTALL_BIN_DIR "/lexamo"); }
     static QString DataFolder() { return InPrefix(LEXAMO_INSTALL_DATA_DIR); }
     static QString ShareFolder() { return InPrefix(LEXAMO_INSTALL_SHARE_DIR); }
