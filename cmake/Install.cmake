@@ -36,6 +36,9 @@ target_compile_definitions(lexamo_ui PRIVATE LEXAMO_INSTALLED_DATA_DIR="${LEXAMO
 configure_file(${PROJECT_SOURCE_DIR}/packaging/lexamo.in ${PROJECT_BINARY_DIR}/packaging/lexamo @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/${LEXAMO_APP_ID}.metainfo.xml.in
                ${PROJECT_BINARY_DIR}/packaging/${LEXAMO_APP_ID}.metainfo.xml @ONLY)
+foreach(page lexamo.1 lexamo-data.1)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/${page}.in ${PROJECT_BINARY_DIR}/packaging/${page} @ONLY)
+endforeach()
 
 # Both link only system libraries: no run path into the prefix, which
 # qt_standard_project_setup() would otherwise give installed executables.
@@ -88,7 +91,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/lexamo.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${LEXAMO_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/lexamo.1 ${PROJECT_SOURCE_DIR}/packaging/lexamo-data.1
+install(FILES ${PROJECT_BINARY_DIR}/packaging/lexamo.1 ${PROJECT_BINARY_DIR}/packaging/lexamo-data.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/debian/changelog
         DESTINATION ${LEXAMO_INSTALL_DOC_DIR})
