@@ -60,9 +60,20 @@ QString ExecutableBaseName()
     return name;
 }
 
+// The collection beside the executable (the build tree), else in the
+// installed data folder, which lies at LEXAMO_INSTALLED_DATA_DIR from the
+// executable's folder. When neither exists, the path beside the executable
+// is the one handed to the viewer.
 QString CollectionFile()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(ExecutableBaseName() + QStringLiteral(".qhc"));
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString name = ExecutableBaseName() + QStringLiteral(".qhc");
+    const QString beside = programFolder.filePath(name);
+    if (QFileInfo::exists(beside))
+        return beside;
+    const QString installed =
+        QDir::cleanPath(programFolder.filePath(QStringLiteral(LEXAMO_INSTALLED_DATA_DIR "/") + name));
+    return QFileInfo::exists(installed) ? installed : beside;
 }
 
 // Shows the wait cursor while the viewer starts.
