@@ -4,12 +4,14 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-void InstallGermanTranslation()
+QTranslator* InstallGermanTranslation(const QString& folder)
 {
-    // Parented to the application object, which it must not outlive.
+    const QString from = folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
+    if (!translator->load(QStringLiteral("qtbase_de"), from)) {
         delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
 }

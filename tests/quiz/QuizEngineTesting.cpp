@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "verbdata/VerbRecord.h"
+
 namespace quiztest {
 
 ScriptedDraw::ScriptedDraw(std::vector<int> values, std::time_t now)
@@ -92,7 +94,8 @@ const std::string& FixtureText()
     static const std::string text = [] {
         std::string result;
         for (const FixtureVerb& verb : FixtureVerbs()) {
-            result += "#" + std::to_string(verb.Number) + "#\r\n";
+            result += VerbMarker(verb.Number);
+            result += "\r\n";
             result += std::string(verb.German) + "\r\n";
             for (const char* solution : verb.Solutions)
                 result += std::string(solution) + "\r\n";
