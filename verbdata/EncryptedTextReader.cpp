@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <new>
 
 #include "verbdata/VerbCipher.h"
 
@@ -86,9 +85,7 @@ LoadResult LoadEncryptedText(const std::string& path, ChunkObserver* observer)
         if (std::ferror(file.get()))
             return Failed(FatalErrorKind::UnexpectedError);
         return LoadResult{std::move(text), std::nullopt};
-    } catch (const std::bad_alloc&) {
-        return Failed(FatalErrorKind::UnexpectedError);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // std::bad_alloc of a text too large among them
         return Failed(FatalErrorKind::UnexpectedError);
     }
 }
