@@ -8,13 +8,16 @@
 
 namespace {
 
-// A program's application object that records the help it is asked for.
+// A program's application object that records the help and the commands
+// it is asked for.
 class RecordingApp : public Application {
 public:
     std::vector<int> HelpAsked;
+    std::vector<std::pair<Dialog*, int>> CommandsAsked;
 
 protected:
     void OnHelp(int templateId) override { HelpAsked.push_back(templateId); }
+    void OnCommand(Dialog& from, int id) override { CommandsAsked.emplace_back(&from, id); }
 };
 
 class ApplicationTest : public testing::Test {
@@ -25,6 +28,25 @@ protected:
 TEST_F(ApplicationTest, TheInstanceIsTheLatestApplicationObject)
 {
     EXPECT_EQ(&Application::Instance(), &App);
+}
+
+// The commands every dialog shares are answered in one place: what a
+// dialog's message map does not bind goes on to the application object;
+// what it binds, and the OK and Cancel defaults, do not.
+TEST_F(ApplicationTest, CommandsADialogDoesNotBindGoOnToTheApplication)
+{
+    probe::Dialog unbound;
+    unbound.MapOther = false;
+    unbound.SendCommand(probe::Other);
+    unbound.SendCommand(777);
+
+    probe::Dialog bound;
+    bound.SendCommand(probe::Other);
+    bound.SendCommand(IdCancel);
+
+    using Asked = std::vector<std::pair<Dialog*, int>>;
+    EXPECT_EQ(App.CommandsAsked, (Asked{{&unbound, probe::Other}, {&unbound, 777}}));
+    EXPECT_EQ(bound.Commands, std::vector<int>{probe::Other});
 }
 
 // Rule 1: a dialog without a parent belongs to the current main window for
