@@ -1,6 +1,6 @@
 // The program in a real X server: Xvfb, the built lexamo started from the
-// build folder, xdotool for the keyboard and lexamo_e2e_grab for
-// screenshots. One quiz of "présent" from "Leçon 1" to "Leçon 1" is played
+// build folder, xdotool for the keyboard, lexamo_e2e_bindkeys to put the
+// accented letters on the keyboard and lexamo_e2e_grab for screenshots. One quiz of "présent" from "Leçon 1" to "Leçon 1" is played
 // from the keyboard, accents included, and the marks are read from the
 // screen by their colours. Without Xvfb or xdotool the test is skipped and
 // says why.
@@ -47,7 +47,11 @@ public:
     bool Start()
     {
         Server_.setProgram(QStringLiteral("Xvfb"));
-        Server_.setArguments({"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        // -noreset: the server would otherwise start afresh, keyboard map
+        // included, each time its last client goes, as lexamo_e2e_bindkeys
+        // does before the program has started.
+        Server_.setArguments(
+            {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
         Server_.start();
         if (!Server_.waitForStarted(StepTimeoutMs))
             return false;
@@ -169,6 +173,29 @@ protected:
         return QImage::fromData(png, "PNG");
     }
 
+    // Gives every character beyond ASCII in texts a key of its own before
+    // the program starts. Otherwise xdotool binds such a character to a key
+    // only for the moment it types it, and a program that reads the changed
+    // keyboard map late (on a busy machine) gets nothing for that key.
+    void BindKeysFor(const std::vector<std::string>& texts)
+    {
+        QStringList codePoints;
+        for (const std::string& text : texts) {
+            for (const char32_t c : QString::fromStdString(text).toUcs4()) {
+                const QString hex = QString::number(static_cast<uint>(c), 16);
+                if (c > 0x7f && !codePoints.contains(hex))
+                    codePoints.push_back(hex);
+            }
+        }
+        QProcess process;
+        process.setProcessEnvironment(Server.Environment());
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QStringLiteral(LEXAMO_BINDKEYS), codePoints);
+        ASSERT_TRUE(process.waitForFinished(StepTimeoutMs)) << "lexamo_e2e_bindkeys did not finish";
+        ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(process.exitCode(), 0) << "the keys for " << codePoints.join(' ').toStdString() << " are missing";
+    }
+
     void Keep(const QImage& image, const char* name)
     {
         image.save(QDir(QStringLiteral(LEXAMO_BUILD_DIR "/tests")).filePath(QString::fromLatin1(name)));
@@ -262,6 +289,11 @@ TEST_F(EndToEndTest, QuizFromTheKeyboardThenResultsMenuAndQuit)
         });
         return marks;
     };
+
+    std::vector<std::string> typed;
+    for (const VerbRecord* verb : {&verb1, &verb2})
+        typed.insert(typed.end(), verb->Solutions.begin(), verb->Solutions.end());
+    BindKeysFor(typed);
 
     Program.setProcessEnvironment(Server.Environment());
     Program.setWorkingDirectory(QStringLiteral(LEXAMO_BUILD_DIR));
