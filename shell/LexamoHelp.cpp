@@ -60,9 +60,16 @@ QString ExecutableBaseName()
     return name;
 }
 
+// The help collection the viewer opens: <executable base name>.qhc beside
+// the executable. Empty when there is none; the viewer, started without one,
+// would only print its usage and end.
 QString CollectionFile()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(ExecutableBaseName() + QStringLiteral(".qhc"));
+    const QFileInfo beside(
+        QDir(QCoreApplication::applicationDirPath()).filePath(ExecutableBaseName() + QStringLiteral(".qhc")));
+    if (beside.isFile())
+        return beside.absoluteFilePath();
+    return {};
 }
 
 // Shows the wait cursor while the viewer starts.
@@ -91,7 +98,8 @@ void ReportLaunchFailure(QWidget* requester)
     ShowMessageBox(requester, ExecutableBaseName().toStdString(), "Failed to launch help.", MessageIcon::Warning);
 }
 
-// The running viewer, started if need be; nullptr when it cannot be started.
+// The running viewer, started if need be; nullptr when it cannot be started,
+// a missing collection included.
 QProcess* RunningViewer()
 {
     QPointer<QProcess>& viewer = Viewer();
@@ -99,11 +107,14 @@ QProcess* RunningViewer()
         return viewer;
     delete viewer;
 
+    const QString collection = CollectionFile();
+    if (collection.isEmpty())
+        return nullptr;
     auto* process = new QProcess(QCoreApplication::instance());
     // The viewer's chatter on stdout is of no use; its errors still show.
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start(ViewerProgram(), {QStringLiteral("-collectionFile"), CollectionFile(),
+    process->start(ViewerProgram(), {QStringLiteral("-collectionFile"), collection,
                                      QStringLiteral("-enableRemoteControl")});
     if (!process->waitForStarted(StartTimeout)) {
         delete process;
