@@ -196,6 +196,15 @@ protected:
         ASSERT_EQ(process.exitCode(), 0) << "the keys for " << codePoints.join(' ').toStdString() << " are missing";
     }
 
+    // Starts the built program from the build folder, as a user would.
+    void StartProgram(const QStringList& arguments = {})
+    {
+        Program.setProcessEnvironment(Server.Environment());
+        Program.setWorkingDirectory(QStringLiteral(LEXAMO_BUILD_DIR));
+        Program.start(QStringLiteral(LEXAMO_PROGRAM), arguments);
+        ASSERT_TRUE(Program.waitForStarted(StepTimeoutMs));
+    }
+
     void Keep(const QImage& image, const char* name)
     {
         image.save(QDir(QStringLiteral(LEXAMO_BUILD_DIR "/tests")).filePath(QString::fromLatin1(name)));
@@ -295,10 +304,7 @@ TEST_F(EndToEndTest, QuizFromTheKeyboardThenResultsMenuAndQuit)
         typed.insert(typed.end(), verb->Solutions.begin(), verb->Solutions.end());
     BindKeysFor(typed);
 
-    Program.setProcessEnvironment(Server.Environment());
-    Program.setWorkingDirectory(QStringLiteral(LEXAMO_BUILD_DIR));
-    Program.start(QStringLiteral(LEXAMO_PROGRAM), {});
-    ASSERT_TRUE(Program.waitForStarted(StepTimeoutMs));
+    StartProgram();
 
     const QString menu = WaitForWindow("^Lexamo 3.0 - Hauptmen");
     ASSERT_FALSE(menu.isEmpty()) << "the main menu did not open";
@@ -354,6 +360,63 @@ TEST_F(EndToEndTest, QuizFromTheKeyboardThenResultsMenuAndQuit)
     ASSERT_TRUE(WaitForFocus(menuAgain));
     Keys({"alt+b"});  // "&Beenden"
 
+    ASSERT_TRUE(Program.waitForFinished(StepTimeoutMs)) << "the program did not end";
+    EXPECT_EQ(Program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(Program.exitCode(), 0);
+}
+
+// Where the text of the main menu's menu bar stands: dark pixels in the
+// left and in the right third of the bar, a strip at the window's top.
+struct MenuBarText {
+    int Left = 0;
+    int Right = 0;
+};
+
+MenuBarText MenuBarTextOn(const QImage& menu)
+{
+    MenuBarText text;
+    if (menu.isNull())
+        return text;
+    const int barHeight = menu.height() * 16 / 242;  // the menu bar of the 242 px high main menu
+    for (int y = 2; y < barHeight; ++y) {
+        for (int x = 0; x < menu.width(); ++x) {
+            const QColor c = menu.pixelColor(x, y);
+            if (c.red() < 100 && c.green() < 100 && c.blue() < 100) {
+                if (x < menu.width() / 3)
+                    ++text.Left;
+                else if (x >= menu.width() * 2 / 3)
+                    ++text.Right;
+            }
+        }
+    }
+    return text;
+}
+
+// Qt's own options would act if the program handed them on: "-platform
+// nosuch" aborts, "-reverse" lays the dialogs out from right to left. The
+// program ignores its command line; its menu bar reads "Lexamo Hilfe" from
+// the left, and it ends normally.
+TEST_F(EndToEndTest, QtOptionsOnTheCommandLineChangeNothing)
+{
+    StartProgram({"-platform", "nosuch", "-reverse"});
+
+    const QString menu = WaitForWindow("^Lexamo 3.0 - Hauptmen");
+    if (menu.isEmpty() && Program.waitForFinished(0)) {
+        FAIL() << "the program ended before its main menu opened: "
+               << (Program.exitStatus() == QProcess::CrashExit ? "signal " : "status ") << Program.exitCode();
+    }
+    ASSERT_FALSE(menu.isEmpty()) << "the main menu did not open";
+    MenuBarText text;
+    WaitUntil([&] {
+        text = MenuBarTextOn(Screenshot(menu));
+        return text.Left + text.Right > 0;
+    });
+    Keep(Screenshot(menu), "e2e-command-line.png");
+    EXPECT_GT(text.Left, 0) << "no menu titles at the left of the menu bar";
+    EXPECT_EQ(text.Right, 0) << "menu titles at the right of the menu bar: laid out from right to left";
+
+    ASSERT_TRUE(WaitForFocus(menu));
+    Keys({"alt+b"});  // "&Beenden"
     ASSERT_TRUE(Program.waitForFinished(StepTimeoutMs)) << "the program did not end";
     EXPECT_EQ(Program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(Program.exitCode(), 0);
