@@ -60,20 +60,22 @@ QString ExecutableBaseName()
     return name;
 }
 
-// The collection beside the executable (the build tree), else in the
-// installed data folder, which lies at LEXAMO_INSTALLED_DATA_DIR from the
-// executable's folder. When neither exists, the path beside the executable
-// is the one handed to the viewer.
+// The help collection the viewer opens: <executable base name>.qhc beside
+// the executable (the build tree), else in the installed data folder, which
+// lies at LEXAMO_INSTALLED_DATA_DIR from the executable's folder. Empty when
+// there is none; the viewer, started without one, would only print its
+// usage and end.
 QString CollectionFile()
 {
     const QDir programFolder(QCoreApplication::applicationDirPath());
     const QString name = ExecutableBaseName() + QStringLiteral(".qhc");
-    const QString beside = programFolder.filePath(name);
-    if (QFileInfo::exists(beside))
-        return beside;
-    const QString installed =
-        QDir::cleanPath(programFolder.filePath(QStringLiteral(LEXAMO_INSTALLED_DATA_DIR "/") + name));
-    return QFileInfo::exists(installed) ? installed : beside;
+    for (const QString& path : {programFolder.filePath(name),
+                                QDir::cleanPath(programFolder.filePath(QStringLiteral(LEXAMO_INSTALLED_DATA_DIR "/") + name))}) {
+        const QFileInfo file(path);
+        if (file.isFile())
+            return file.absoluteFilePath();
+    }
+    return {};
 }
 
 // Shows the wait cursor while the viewer starts.
@@ -102,7 +104,8 @@ void ReportLaunchFailure(QWidget* requester)
     ShowMessageBox(requester, ExecutableBaseName().toStdString(), "Failed to launch help.", MessageIcon::Warning);
 }
 
-// The running viewer, started if need be; nullptr when it cannot be started.
+// The running viewer, started if need be; nullptr when it cannot be started,
+// a missing collection included.
 QProcess* RunningViewer()
 {
     QPointer<QProcess>& viewer = Viewer();
@@ -110,11 +113,14 @@ QProcess* RunningViewer()
         return viewer;
     delete viewer;
 
+    const QString collection = CollectionFile();
+    if (collection.isEmpty())
+        return nullptr;
     auto* process = new QProcess(QCoreApplication::instance());
     // The viewer's chatter on stdout is of no use; its errors still show.
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start(ViewerProgram(), {QStringLiteral("-collectionFile"), CollectionFile(),
+    process->start(ViewerProgram(), {QStringLiteral("-collectionFile"), collection,
                                      QStringLiteral("-enableRemoteControl")});
     if (!process->waitForStarted(StartTimeout)) {
         delete process;

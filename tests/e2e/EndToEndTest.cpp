@@ -1,6 +1,6 @@
 // The program in a real X server: Xvfb, the built lexamo started from the
-// build folder, xdotool for the keyboard and lexamo_e2e_grab for
-// screenshots. One quiz of "présent" from "Leçon 1" to "Leçon 1" is played
+// build folder, xdotool for the keyboard, lexamo_e2e_bindkeys to put the
+// accented letters on the keyboard and lexamo_e2e_grab for screenshots. One quiz of "présent" from "Leçon 1" to "Leçon 1" is played
 // from the keyboard, accents included, and the marks are read from the
 // screen by their colours. Without Xvfb or xdotool the test is skipped and
 // says why.
@@ -47,7 +47,11 @@ public:
     bool Start()
     {
         Server_.setProgram(QStringLiteral("Xvfb"));
-        Server_.setArguments({"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        // -noreset: the server would otherwise start afresh, keyboard map
+        // included, each time its last client goes, as lexamo_e2e_bindkeys
+        // does before the program has started.
+        Server_.setArguments(
+            {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
         Server_.start();
         if (!Server_.waitForStarted(StepTimeoutMs))
             return false;
@@ -169,6 +173,38 @@ protected:
         return QImage::fromData(png, "PNG");
     }
 
+    // Gives every character beyond ASCII in texts a key of its own before
+    // the program starts. Otherwise xdotool binds such a character to a key
+    // only for the moment it types it, and a program that reads the changed
+    // keyboard map late (on a busy machine) gets nothing for that key.
+    void BindKeysFor(const std::vector<std::string>& texts)
+    {
+        QStringList codePoints;
+        for (const std::string& text : texts) {
+            for (const char32_t c : QString::fromStdString(text).toUcs4()) {
+                const QString hex = QString::number(static_cast<uint>(c), 16);
+                if (c > 0x7f && !codePoints.contains(hex))
+                    codePoints.push_back(hex);
+            }
+        }
+        QProcess process;
+        process.setProcessEnvironment(Server.Environment());
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QStringLiteral(LEXAMO_BINDKEYS), codePoints);
+        ASSERT_TRUE(process.waitForFinished(StepTimeoutMs)) << "lexamo_e2e_bindkeys did not finish";
+        ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(process.exitCode(), 0) << "the keys for " << codePoints.join(' ').toStdString() << " are missing";
+    }
+
+    // Starts the built program from the build folder, as a user would.
+    void StartProgram(const QStringList& arguments = {})
+    {
+        Program.setProcessEnvironment(Server.Environment());
+        Program.setWorkingDirectory(QStringLiteral(LEXAMO_BUILD_DIR));
+        Program.start(QStringLiteral(LEXAMO_PROGRAM), arguments);
+        ASSERT_TRUE(Program.waitForStarted(StepTimeoutMs));
+    }
+
     void Keep(const QImage& image, const char* name)
     {
         image.save(QDir(QStringLiteral(LEXAMO_BUILD_DIR "/tests")).filePath(QString::fromLatin1(name)));
@@ -263,10 +299,12 @@ TEST_F(EndToEndTest, QuizFromTheKeyboardThenResultsMenuAndQuit)
         return marks;
     };
 
-    Program.setProcessEnvironment(Server.Environment());
-    Program.setWorkingDirectory(QStringLiteral(LEXAMO_BUILD_DIR));
-    Program.start(QStringLiteral(LEXAMO_PROGRAM), {});
-    ASSERT_TRUE(Program.waitForStarted(StepTimeoutMs));
+    std::vector<std::string> typed;
+    for (const VerbRecord* verb : {&verb1, &verb2})
+        typed.insert(typed.end(), verb->Solutions.begin(), verb->Solutions.end());
+    BindKeysFor(typed);
+
+    StartProgram();
 
     const QString menu = WaitForWindow("^Lexamo 3.0 - Hauptmen");
     ASSERT_FALSE(menu.isEmpty()) << "the main menu did not open";
@@ -322,6 +360,63 @@ TEST_F(EndToEndTest, QuizFromTheKeyboardThenResultsMenuAndQuit)
     ASSERT_TRUE(WaitForFocus(menuAgain));
     Keys({"alt+b"});  // "&Beenden"
 
+    ASSERT_TRUE(Program.waitForFinished(StepTimeoutMs)) << "the program did not end";
+    EXPECT_EQ(Program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(Program.exitCode(), 0);
+}
+
+// Where the text of the main menu's menu bar stands: dark pixels in the
+// left and in the right third of the bar, a strip at the window's top.
+struct MenuBarText {
+    int Left = 0;
+    int Right = 0;
+};
+
+MenuBarText MenuBarTextOn(const QImage& menu)
+{
+    MenuBarText text;
+    if (menu.isNull())
+        return text;
+    const int barHeight = menu.height() * 16 / 242;  // the menu bar of the 242 px high main menu
+    for (int y = 2; y < barHeight; ++y) {
+        for (int x = 0; x < menu.width(); ++x) {
+            const QColor c = menu.pixelColor(x, y);
+            if (c.red() < 100 && c.green() < 100 && c.blue() < 100) {
+                if (x < menu.width() / 3)
+                    ++text.Left;
+                else if (x >= menu.width() * 2 / 3)
+                    ++text.Right;
+            }
+        }
+    }
+    return text;
+}
+
+// Qt's own options would act if the program handed them on: "-platform
+// nosuch" aborts, "-reverse" lays the dialogs out from right to left. The
+// program ignores its command line; its menu bar reads "Lexamo Hilfe" from
+// the left, and it ends normally.
+TEST_F(EndToEndTest, QtOptionsOnTheCommandLineChangeNothing)
+{
+    StartProgram({"-platform", "nosuch", "-reverse"});
+
+    const QString menu = WaitForWindow("^Lexamo 3.0 - Hauptmen");
+    if (menu.isEmpty() && Program.waitForFinished(0)) {
+        FAIL() << "the program ended before its main menu opened: "
+               << (Program.exitStatus() == QProcess::CrashExit ? "signal " : "status ") << Program.exitCode();
+    }
+    ASSERT_FALSE(menu.isEmpty()) << "the main menu did not open";
+    MenuBarText text;
+    WaitUntil([&] {
+        text = MenuBarTextOn(Screenshot(menu));
+        return text.Left + text.Right > 0;
+    });
+    Keep(Screenshot(menu), "e2e-command-line.png");
+    EXPECT_GT(text.Left, 0) << "no menu titles at the left of the menu bar";
+    EXPECT_EQ(text.Right, 0) << "menu titles at the right of the menu bar: laid out from right to left";
+
+    ASSERT_TRUE(WaitForFocus(menu));
+    Keys({"alt+b"});  // "&Beenden"
     ASSERT_TRUE(Program.waitForFinished(StepTimeoutMs)) << "the program did not end";
     EXPECT_EQ(Program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(Program.exitCode(), 0);

@@ -1,57 +1,23 @@
 #include "shell/LexamoHelp.h"
 #include "tests/help/HelpTestSupport.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpEngineCore>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <sys/types.h>
 
 namespace {
-
-QStringList ReadLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-bool ProcessExists(qint64 pid)
-{
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
-}
-
-// A dialog with some state of its own, to see that a failed help request
-// leaves it as it was.
-class Requester {
-public:
-    Requester()
-    {
-        auto* layout = new QVBoxLayout(&dialog);
-        edit = new QLineEdit(QStringLiteral("  parlons"), &dialog);
-        layout->addWidget(edit);
-        dialog.setWindowTitle(QStringLiteral("Lexamo 3.0 - Hauptmenü"));
-        dialog.show();
-    }
-    QDialog dialog;
-    QLineEdit* edit = nullptr;
-};
 
 class HelpViewer : public testing::Test {
 protected:
@@ -63,45 +29,6 @@ protected:
 
     QTemporaryDir dir;
 };
-
-// What the "Failed to launch help." box showed, read while it is open.
-struct SeenBox {
-    bool shown = false;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QString caption;
-    QString text;
-    QWidget* parent = nullptr;
-    qsizetype buttonCount = 0;
-    bool okButton = false;
-};
-
-// Runs request() and answers the message box it is expected to open.
-SeenBox RunExpectingBox(const std::function<void()>& request)
-{
-    SeenBox seen;
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        answer.stop();
-        seen.shown = true;
-        seen.icon = box->icon();
-        seen.caption = box->windowTitle();
-        seen.text = box->text();
-        seen.parent = box->parentWidget();
-        seen.buttonCount = box->buttons().size();
-        seen.okButton = box->button(QMessageBox::Ok) != nullptr;
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-            ok->click();
-        else
-            box->reject();
-    });
-    answer.start();
-    request();
-    return seen;
-}
 
 TEST_F(HelpViewer, AViewerThatCannotStartGivesTheFailureBoxAndLeavesTheDialogAsItWas)
 {
@@ -157,55 +84,29 @@ TEST_F(HelpViewer, AViewerThatCannotStartGivesTheFailureBoxAndLeavesTheDialogAsI
     }
 }
 
-// A stand-in for Assistant: notes each start, its arguments and every
-// remote-control line it receives, and otherwise waits for input.
-class StandInViewer : public HelpViewer {
+// The help with a stand-in for Assistant as its viewer.
+class StandInViewer : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        const QString script = dir.filePath(QStringLiteral("viewer.sh"));
-        QFile file(script);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
-        file.write(QStringLiteral("#!/bin/sh\n"
-                                  "cd '%1' || exit 1\n"
-                                  "echo $$ >> starts\n"
-                                  "printf '%s\\n' \"$@\" > arguments\n"
-                                  "while IFS= read -r line; do printf '%s\\n' \"$line\" >> commands; done\n")
-                       .arg(dir.path())
-                       .toUtf8());
-        file.close();
-        ASSERT_TRUE(file.setPermissions(file.permissions() | QFile::ExeOwner));
-        LexamoHelp::SetViewerProgram(script);
-    }
+    void SetUp() override { ASSERT_TRUE(viewer.IsReady()); }
 
-    QStringList Starts() const { return ReadLines(dir.filePath(QStringLiteral("starts"))); }
-    // One line per request as the viewer received it, and the commands in them.
-    QStringList Requests() const { return ReadLines(dir.filePath(QStringLiteral("commands"))); }
-    QStringList Commands() const { return Requests().join(QLatin1Char(';')).split(QLatin1Char(';')); }
-    qint64 ViewerPid() const { return Starts().value(Starts().size() - 1).toLongLong(); }
-
-    bool WaitForCommand(const QString& command)
-    {
-        return WaitFor([&] { return Commands().contains(command); });
-    }
-
+    ViewerStandIn viewer;
     Requester requester;
 };
 
 TEST_F(StandInViewer, ShowHelpOpensTheContentsOfTheCollectionBesideTheExecutable)
 {
     LexamoHelp::ShowHelp(&requester.dialog);
-    ASSERT_TRUE(WaitForCommand(QStringLiteral("syncContents")));
+    ASSERT_TRUE(viewer.WaitForCommand(QStringLiteral("syncContents")));
 
-    EXPECT_EQ(ReadLines(dir.filePath(QStringLiteral("arguments"))),
+    EXPECT_EQ(viewer.Arguments(),
               (QStringList{QStringLiteral("-collectionFile"),
                            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lexamo_test_help.qhc")),
                            QStringLiteral("-enableRemoteControl")}));
+    EXPECT_TRUE(QFileInfo(viewer.Arguments().value(1)).isFile());
     // Assistant acts on one input line each time input arrives: a request
     // spread over several lines would show only in part until the next one.
-    EXPECT_EQ(Requests().size(), 1);
-    const QStringList commands = Commands();
+    EXPECT_EQ(viewer.Requests().size(), 1);
+    const QStringList commands = viewer.Commands();
     EXPECT_TRUE(commands.contains(QStringLiteral("show contents")));
 
     // The page it asks for is the front page of the collection the build made.
@@ -228,12 +129,12 @@ TEST_F(StandInViewer, ContextHelpAsksTheRunningViewerForEachTemplatesIdentifier)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.templateId);
         LexamoHelp::ShowContextHelp(&requester.dialog, c.templateId);
-        EXPECT_TRUE(WaitForCommand(QStringLiteral("activateIdentifier ") + QString::fromLatin1(c.identifier)));
+        EXPECT_TRUE(viewer.WaitForCommand(QStringLiteral("activateIdentifier ") + QString::fromLatin1(c.identifier)));
     }
     LexamoHelp::ShowHelp(&requester.dialog);
-    EXPECT_TRUE(WaitForCommand(QStringLiteral("show contents")));
-    EXPECT_EQ(Starts().size(), 1) << "each request started a viewer of its own";
-    EXPECT_EQ(Requests().size(), 5);
+    EXPECT_TRUE(viewer.WaitForCommand(QStringLiteral("show contents")));
+    EXPECT_EQ(viewer.Starts().size(), 1) << "each request started a viewer of its own";
+    EXPECT_EQ(viewer.Requests().size(), 5);
 }
 
 TEST_F(StandInViewer, CloseHelpEndsTheViewerItStarted)
@@ -241,8 +142,8 @@ TEST_F(StandInViewer, CloseHelpEndsTheViewerItStarted)
     LexamoHelp::CloseHelp();  // nothing started yet: nothing to do
 
     LexamoHelp::ShowHelp(&requester.dialog);
-    ASSERT_TRUE(WaitFor([&] { return !Starts().isEmpty(); }));
-    const qint64 pid = ViewerPid();
+    ASSERT_TRUE(WaitFor([&] { return !viewer.Starts().isEmpty(); }));
+    const qint64 pid = viewer.LastPid();
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(ProcessExists(pid));
 
@@ -252,23 +153,23 @@ TEST_F(StandInViewer, CloseHelpEndsTheViewerItStarted)
 
     // Help asked for again after the close starts a new viewer.
     LexamoHelp::ShowContextHelp(&requester.dialog, 104);
-    EXPECT_TRUE(WaitForCommand(QStringLiteral("activateIdentifier 0x20068")));
-    EXPECT_EQ(Starts().size(), 2);
+    EXPECT_TRUE(viewer.WaitForCommand(QStringLiteral("activateIdentifier 0x20068")));
+    EXPECT_EQ(viewer.Starts().size(), 2);
 }
 
 TEST_F(StandInViewer, AViewerTheUserClosedIsStartedAgain)
 {
     LexamoHelp::ShowHelp(&requester.dialog);
-    ASSERT_TRUE(WaitFor([&] { return !Starts().isEmpty(); }));
-    const qint64 pid = ViewerPid();
+    ASSERT_TRUE(WaitFor([&] { return !viewer.Starts().isEmpty(); }));
+    const qint64 pid = viewer.LastPid();
     ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
     // The program notices the end in its event loop, as it would between two
     // clicks of the user.
     ASSERT_TRUE(WaitFor([&] { return !ProcessExists(pid); }));
 
     LexamoHelp::ShowContextHelp(&requester.dialog, 103);
-    EXPECT_TRUE(WaitForCommand(QStringLiteral("activateIdentifier 0x20067")));
-    EXPECT_EQ(Starts().size(), 2);
+    EXPECT_TRUE(viewer.WaitForCommand(QStringLiteral("activateIdentifier 0x20067")));
+    EXPECT_EQ(viewer.Starts().size(), 2);
 }
 
 }  // namespace

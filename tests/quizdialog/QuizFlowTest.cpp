@@ -8,11 +8,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest/QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "catalog/LessonCatalog.h"
 #include "platform/Application.h"
@@ -311,6 +313,132 @@ TEST(QuizWaysOut, MenuComesBackOrTheProgramEnds)
             EXPECT_EQ(shows.Menu, menuShowsBeforeLeaving);  // the menu never came back
         }
     }
+}
+
+// A key as the window system delivers it: to the window, which hands it on
+// to the control that has the focus there.
+void PressKey(QWidget* window, Qt::Key key)
+{
+    QTest::keyClick(window->windowHandle(), key);
+}
+
+// The marks, solutions and inputs of the seven rows and the two counts, as
+// the quiz shows them.
+std::vector<std::string> Shown(const Q& quiz)
+{
+    std::vector<std::string> shown{TextOf(quiz.Control(Q::RightCountText)), TextOf(quiz.Control(Q::WrongCountText)),
+                                   TextOf(quiz.Control(Q::GermanInfinitiveText))};
+    for (int row = 0; row < QuizRowCount; ++row) {
+        shown.push_back(TextOf(quiz.Control(Q::MarkId(row))));
+        shown.push_back(TextOf(quiz.Control(Q::SolutionId(row))));
+        shown.push_back(TextOf(Input(quiz, row)));
+    }
+    return shown;
+}
+
+// However the results dialog of a real quiz is closed, the quiz then closes
+// towards the main menu, which comes back with its choices and goes on.
+TEST(QuizResultsWaysOut, EveryWayOfClosingTheResultsBringsTheMenuBack)
+{
+    struct WayOut {
+        const char* Name;
+        std::function<void(EndeAbfrage&)> Close;
+    };
+    const WayOut ways[] = {
+        {"button &OK", [](EndeAbfrage& results) { results.ControlAs<QPushButton>(IdCancel)->click(); }},
+        {"Enter", [](EndeAbfrage& results) { PressKey(&results, Qt::Key_Return); }},
+        {"Escape", [](EndeAbfrage& results) { PressKey(&results, Qt::Key_Escape); }},
+        {"close box", [](EndeAbfrage& results) { results.close(); }},
+    };
+
+    for (const WayOut& way : ways) {
+        SCOPED_TRACE(way.Name);
+        LexamoApp app;
+        Watchdog guard;
+        ShowCounter shows;
+        bool closed = false;
+
+        Later([&] {
+            auto* menu = qobject_cast<Hauptmenue*>(Application::Instance().MainWindow());
+            ASSERT_NE(menu, nullptr);
+            Pick(*menu, Hauptmenue::ToList, "Leçon 2");
+
+            Later([&] {
+                Q* quiz = RunningQuiz();
+                ASSERT_NE(quiz, nullptr);
+                // Every verb revealed at its first check, nothing typed.
+                for (int verb = 1; verb < quiz->Engine()->VerbCount(); ++verb) {
+                    quiz->SendCommand(Q::ActionButton);
+                    quiz->SendCommand(Q::ActionButton);
+                }
+                quiz->SendCommand(Q::ActionButton);
+                ASSERT_TRUE(quiz->Engine()->AwaitingNext());
+
+                Later([&] {
+                    auto* results = qobject_cast<EndeAbfrage*>(Application::Instance().ModalRuns().back());
+                    ASSERT_NE(results, nullptr);
+                    // Keys go to the active window, as soon as it is active.
+                    ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == results->Control(IdCancel); }));
+                    way.Close(*results);
+                    closed = true;
+                });
+                quiz->SendCommand(Q::ActionButton);  // "&Weiter >" after the last verb
+                EXPECT_TRUE(closed);
+                EXPECT_TRUE(quiz->BackToMenu());
+            });
+            menu->SendCommand(Command::StartQuiz);
+
+            EXPECT_EQ(Application::Instance().MainWindow(), menu);
+            EXPECT_TRUE(menu->isVisible());
+            EXPECT_EQ(Choice(*menu, Hauptmenue::ToList), "Leçon 2");
+            EXPECT_EQ(RunningQuiz(), nullptr);
+            menu->SendCommand(Hauptmenue::QuitButton);
+        });
+        EXPECT_FALSE(app.InitInstance());
+        EXPECT_EQ(shows.Results, 1);
+        EXPECT_EQ(shows.Menu, 2);  // at the start, and once after the quiz
+    }
+}
+
+// A minimised quiz is still the program's main window: the main menu stays
+// hidden, and the quiz comes back as it was.
+TEST_F(QuizFlowTest, AMinimisedQuizKeepsTheMainMenuHidden)
+{
+    ShowCounter shows;
+    Later([&] {
+        Hauptmenue& menu = Menu();
+        StartQuiz(menu, [&](Q& quiz) {
+            const int menuShows = shows.Menu;
+            // Three rows wrong: marks, and the verb stays open.
+            const VerbRecord record = CourseRecord("présent", quiz.Engine()->CurrentVerb());
+            for (int row = 0; row < QuizRowCount; ++row)
+                TypeInto(Input(quiz, row), row < 4 ? record.Solutions[row] : "falsch");
+            quiz.SendCommand(Q::ActionButton);
+            ASSERT_FALSE(quiz.Engine()->AwaitingNext());
+            const std::vector<std::string> before = Shown(quiz);
+
+            quiz.showMinimized();
+            QApplication::processEvents();
+            EXPECT_TRUE(quiz.isMinimized());
+            EXPECT_TRUE(menu.isHidden()) << "the main menu came back while the quiz was minimised";
+            EXPECT_EQ(shows.Menu, menuShows);
+            EXPECT_EQ(Application::Instance().MainWindow(), &quiz);
+            EXPECT_TRUE(quiz.IsWindowOpen());
+
+            quiz.showNormal();
+            QApplication::processEvents();
+            EXPECT_FALSE(quiz.isMinimized());
+            EXPECT_TRUE(quiz.isVisible());
+            EXPECT_TRUE(menu.isHidden());
+            EXPECT_EQ(Shown(quiz), before);
+            EXPECT_FALSE(quiz.Engine()->AwaitingNext());
+            quiz.SendCommand(Q::MainMenuButton);
+        });
+        EXPECT_EQ(Application::Instance().MainWindow(), &menu);
+        EXPECT_TRUE(menu.isVisible());
+        menu.SendCommand(Hauptmenue::QuitButton);
+    });
+    EXPECT_FALSE(App.InitInstance());
 }
 
 // Escape neither ends the quiz nor throws it away, wherever the focus is.
