@@ -8,9 +8,14 @@
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/MessageBox.h"
 
@@ -23,6 +28,14 @@ constexpr char ContentsUrl[] = "qthelp://org.lexamo.hilfe/doc/index.html";
 // Milliseconds allowed for the viewer to start and to end.
 constexpr int StartTimeout = 10000;
 constexpr int EndTimeout = 3000;
+
+// The viewer's size in pixels where the screen has room: the results page's
+// table beside the contents without a horizontal scroll bar.
+constexpr int ViewerWidth = 920;
+constexpr int ViewerHeight = 680;
+
+// Milliseconds after a start at which the contents tree is synced again.
+constexpr int ContentsSyncRetries[] = {1000, 3000};
 
 QString& ViewerOverride()
 {
@@ -106,7 +119,39 @@ void ReportLaunchFailure(QWidget* requester)
 
 // The running viewer, started if need be; nullptr when it cannot be started,
 // a missing collection included.
-QProcess* RunningViewer()
+// The viewer speaks German whatever the system's language: Qt reads the
+// language of its texts from these variables, and an LC_ALL of the user's
+// would override them. The character set stays UTF-8.
+QProcessEnvironment GermanEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    environment.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("de_DE.UTF-8"));
+    if (!environment.contains(QStringLiteral("LC_CTYPE")))
+        environment.insert(QStringLiteral("LC_CTYPE"), QStringLiteral("C.UTF-8"));
+    return environment;
+}
+
+// Where the viewer opens the first time: wide enough for every help page
+// beside its contents, centred on the requester's screen. Later starts keep
+// the viewer's own remembered place only where the window system ignores
+// this request.
+QStringList ViewerGeometry(const QWidget* requester)
+{
+    const QScreen* screen = requester ? requester->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QRect available = screen->availableGeometry();
+    const int width = std::min(ViewerWidth, available.width() * 9 / 10);
+    const int height = std::min(ViewerHeight, available.height() * 9 / 10);
+    const QPoint topLeft = available.center() - QPoint(width / 2, height / 2);
+    return {QStringLiteral("-geometry"),
+            QStringLiteral("%1x%2+%3+%4").arg(width).arg(height).arg(topLeft.x()).arg(topLeft.y())};
+}
+
+QProcess* RunningViewer(const QWidget* requester)
 {
     QPointer<QProcess>& viewer = Viewer();
     if (viewer && viewer->state() == QProcess::Running)
@@ -120,13 +165,25 @@ QProcess* RunningViewer()
     // The viewer's chatter on stdout is of no use; its errors still show.
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start(ViewerProgram(), {QStringLiteral("-collectionFile"), collection,
-                                     QStringLiteral("-enableRemoteControl")});
+    process->setProcessEnvironment(GermanEnvironment());
+    process->start(ViewerProgram(), QStringList{QStringLiteral("-collectionFile"), collection,
+                                                QStringLiteral("-enableRemoteControl")} +
+                                        ViewerGeometry(requester));
     if (!process->waitForStarted(StartTimeout)) {
         delete process;
         return nullptr;
     }
     viewer = process;
+    // A viewer that has just started builds its contents tree in the
+    // background, and a sync that arrives before the tree is there finds
+    // nothing to mark. Asking again a little later marks the page that is
+    // shown then, which is the requested one unless the reader has moved on.
+    for (const int delay : ContentsSyncRetries) {
+        QTimer::singleShot(delay, process, [process] {
+            if (process->state() == QProcess::Running)
+                process->write("syncContents\n");
+        });
+    }
     return process;
 }
 
@@ -142,7 +199,7 @@ bool SendToViewer(QWidget* requester, const QStringList& commands)
     {
         WaitCursor wait;
         CancelTracking();
-        viewer = RunningViewer();
+        viewer = RunningViewer(requester);
     }
     if (!viewer) {
         ReportLaunchFailure(requester);

@@ -67,6 +67,7 @@ ViewerStandIn::ViewerStandIn()
                               "cd '%1' || exit 1\n"
                               "echo $$ >> starts\n"
                               "printf '%s\\n' \"$@\" > arguments\n"
+                              "printf '%s\\n' \"LANGUAGE=$LANGUAGE\" \"LC_ALL=$LC_ALL\" \"LC_MESSAGES=$LC_MESSAGES\" > environment\n"
                               "while IFS= read -r line; do printf '%s\\n' \"$line\" >> commands; done\n")
                    .arg(Dir_.path())
                    .toUtf8());
@@ -102,6 +103,11 @@ qint64 ViewerStandIn::LastPid() const
 QStringList ViewerStandIn::Arguments() const
 {
     return ReadLines(File("arguments"));
+}
+
+QStringList ViewerStandIn::Environment() const
+{
+    return ReadLines(File("environment"));
 }
 
 QStringList ViewerStandIn::Requests() const

@@ -38,6 +38,8 @@ public:
     QStringList Starts() const;
     qint64 LastPid() const;
     QStringList Arguments() const;
+    // LANGUAGE, LC_ALL and LC_MESSAGES as the viewer saw them, "NAME=value".
+    QStringList Environment() const;
     // One line per request as the viewer received it, and the commands in them.
     QStringList Requests() const;
     QStringList Commands() const;

@@ -8,12 +8,17 @@
 #include <QFileInfo>
 #include <QHelpEngineCore>
 #include <QLineEdit>
+#include <QElapsedTimer>
+#include <QRect>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <algorithm>
 #include <functional>
 #include <sys/types.h>
 
@@ -95,17 +100,38 @@ protected:
 
 TEST_F(StandInViewer, ShowHelpOpensTheContentsOfTheCollectionBesideTheExecutable)
 {
+    // A user's English locale does not make the viewer English.
+    const QByteArray userLocale = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "en_US.UTF-8");
     LexamoHelp::ShowHelp(&requester.dialog);
+    qputenv("LC_ALL", userLocale);
     ASSERT_TRUE(viewer.WaitForCommand(QStringLiteral("syncContents")));
 
-    EXPECT_EQ(viewer.Arguments(),
+    const QStringList arguments = viewer.Arguments();
+    EXPECT_EQ(arguments.mid(0, 3),
               (QStringList{QStringLiteral("-collectionFile"),
                            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lexamo_test_help.qhc")),
                            QStringLiteral("-enableRemoteControl")}));
-    EXPECT_TRUE(QFileInfo(viewer.Arguments().value(1)).isFile());
+    EXPECT_TRUE(QFileInfo(arguments.value(1)).isFile());
+    EXPECT_EQ(viewer.Environment(), (QStringList{QStringLiteral("LANGUAGE=de"), QStringLiteral("LC_ALL="),
+                                                 QStringLiteral("LC_MESSAGES=de_DE.UTF-8")}));
+
+    // It opens wide, on the requester's screen: "-geometry WxH+X+Y".
+    ASSERT_EQ(arguments.size(), 5);
+    EXPECT_EQ(arguments[3], QStringLiteral("-geometry"));
+    const QRegularExpressionMatch geometry =
+        QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)\\+(-?\\d+)\\+(-?\\d+)$")).match(arguments[4]);
+    ASSERT_TRUE(geometry.hasMatch()) << arguments[4].toStdString();
+    const QRect opened(geometry.captured(3).toInt(), geometry.captured(4).toInt(), geometry.captured(1).toInt(),
+                       geometry.captured(2).toInt());
+    const QRect screen = requester.dialog.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(opened)) << arguments[4].toStdString();
+    EXPECT_EQ(opened.width(), std::min(920, screen.width() * 9 / 10));
+
     // Assistant acts on one input line each time input arrives: a request
     // spread over several lines would show only in part until the next one.
-    EXPECT_EQ(viewer.Requests().size(), 1);
+    // (Lines that only sync the contents again follow a fresh start.)
+    EXPECT_EQ(viewer.Requests().filter(QRegularExpression(QStringLiteral("^(?!syncContents$)"))).size(), 1);
     const QStringList commands = viewer.Commands();
     EXPECT_TRUE(commands.contains(QStringLiteral("show contents")));
 
@@ -117,6 +143,19 @@ TEST_F(StandInViewer, ShowHelpOpensTheContentsOfTheCollectionBesideTheExecutable
     ASSERT_TRUE(engine);
     EXPECT_EQ(page.fileName(), QStringLiteral("index.html"));
     EXPECT_FALSE(engine->fileData(page).isEmpty()) << page.toString().toStdString();
+}
+
+// A viewer that has just started builds its contents tree after the first
+// request has arrived; it is asked once more to mark the page it shows.
+TEST_F(StandInViewer, AFreshViewerIsAskedAgainToMarkThePageInItsContents)
+{
+    LexamoHelp::ShowContextHelp(&requester.dialog, 103);
+    ASSERT_TRUE(viewer.WaitForCommand(QStringLiteral("syncContents")));
+    QElapsedTimer waited;
+    waited.start();
+    while (!viewer.Requests().contains(QStringLiteral("syncContents")) && waited.elapsed() < 10000)
+        QTest::qWait(50);
+    EXPECT_TRUE(viewer.Requests().contains(QStringLiteral("syncContents")));
 }
 
 TEST_F(StandInViewer, ContextHelpAsksTheRunningViewerForEachTemplatesIdentifier)
