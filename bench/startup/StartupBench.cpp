@@ -17,12 +17,14 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <fcntl.h>
 #include <optional>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -37,6 +39,9 @@ constexpr int StartTimeoutMs = 30'000;
 struct Start {
     double Milliseconds;
     double PeakMegabytes;
+    // User and system time of all the process's threads: steadier than the
+    // wall-clock time while other work shares the machine.
+    double CpuMilliseconds;
 };
 
 long long MonotonicNs()
@@ -75,6 +80,16 @@ std::vector<std::string> ChildEnvironment()
     return env;
 }
 
+std::string LastLine(const std::string& path)
+{
+    std::ifstream file(path);
+    std::string line, last;
+    while (std::getline(file, line))
+        if (!line.empty())
+            last = line;
+    return last;
+}
+
 // Starts program in directory and waits for its probe's report; nothing when
 // the program did not get as far as its first paint.
 std::optional<Start> StartOnce(const char* program, const char* directory, std::string& error)
@@ -95,9 +110,13 @@ std::optional<Start> StartOnce(const char* program, const char* directory, std::
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, report[1], ProbeFd);
     posix_spawn_file_actions_addchdir_np(&actions, directory);
-    // Quiet children: their warnings are not the benchmark's figures.
+    // Quiet children: their messages are not the benchmark's figures, but
+    // the last of them says why a child failed.
+    static const std::string messages = std::filesystem::temp_directory_path() /
+                                        ("lexamo_bench_startup." + std::to_string(getpid()) + ".log");
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, messages.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
 
     pid_t child = 0;
     const long long started = MonotonicNs();
@@ -123,16 +142,22 @@ std::optional<Start> StartOnce(const char* program, const char* directory, std::
     if (text.empty())
         kill(child, SIGKILL);  // hung before its first paint
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
 
     long long paintedNs = 0;
     long peakKb = 0;
     if (text.empty() || std::sscanf(text.c_str(), "%lld %ld", &paintedNs, &peakKb) != 2 || peakKb <= 0 ||
         !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        error = std::string(program) + " did not paint its main window";
+        error = std::string(program) + " did not paint its main window (" +
+                (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                     : "exit code " + std::to_string(WEXITSTATUS(status))) +
+                "): " + LastLine(messages);
         return std::nullopt;
     }
-    return Start{static_cast<double>(paintedNs - started) / 1e6, static_cast<double>(peakKb) / 1024.0};
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
+    return Start{static_cast<double>(paintedNs - started) / 1e6, static_cast<double>(peakKb) / 1024.0,
+                 ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
 double Median(std::vector<double> values)
@@ -158,7 +183,7 @@ void BM_StartupAgainstBareDialog(benchmark::State& state)
                 return;
             }
 
-    std::vector<double> bareMs, lexamoMs, bareMb, lexamoMb;
+    std::vector<double> bareMs, lexamoMs, bareMb, lexamoMb, bareCpu, lexamoCpu;
     bool lexamoFirst = false;
     for (auto _ : state) {
         // Alternate which of the two goes first.
@@ -178,6 +203,8 @@ void BM_StartupAgainstBareDialog(benchmark::State& state)
         lexamoMs.push_back(lexamo->Milliseconds);
         bareMb.push_back(bare->PeakMegabytes);
         lexamoMb.push_back(lexamo->PeakMegabytes);
+        bareCpu.push_back(bare->CpuMilliseconds);
+        lexamoCpu.push_back(lexamo->CpuMilliseconds);
     }
 
     const double bareTime = Median(bareMs), lexamoTime = Median(lexamoMs);
@@ -188,6 +215,9 @@ void BM_StartupAgainstBareDialog(benchmark::State& state)
     state.counters["bare_MB"] = bareMemory;
     state.counters["lexamo_MB"] = lexamoMemory;
     state.counters["memory_ratio"] = lexamoMemory / bareMemory;
+    state.counters["bare_cpu_ms"] = Median(bareCpu);
+    state.counters["lexamo_cpu_ms"] = Median(lexamoCpu);
+    state.counters["cpu_ratio"] = Median(lexamoCpu) / Median(bareCpu);
     state.SetLabel(PlatformDescription() + ", medians of " + std::to_string(lexamoMs.size()) + " pairs");
 }
 // Each iteration is one start of each program; the reported time is
