@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+#include <memory>
 
 #include "platform/QtText.h"
 
@@ -11,14 +12,13 @@ namespace {
 
 class SvgIconEngine : public QIconEngine {
 public:
-    explicit SvgIconEngine(QString path) : Path_(std::move(path)) {}
+    explicit SvgIconEngine(QString path) : Drawing_(std::make_shared<Drawing>(std::move(path))) {}
 
-    QIconEngine* clone() const override { return new SvgIconEngine(Path_); }
+    QIconEngine* clone() const override { return new SvgIconEngine(*this); }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode /*mode*/, QIcon::State /*state*/) override
     {
-        QSvgRenderer renderer(Path_);
-        renderer.render(painter, rect);
+        Drawing_->Renderer().render(painter, rect);
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
@@ -34,7 +34,27 @@ public:
     QString key() const override { return QStringLiteral("LexamoSvgIconEngine"); }
 
 private:
-    QString Path_;
+    // The drawing is read and parsed once, on first use, for the icon and
+    // all its copies, however many sizes the window system asks for.
+    class Drawing {
+    public:
+        explicit Drawing(QString path) : Path_(std::move(path)) {}
+
+        QSvgRenderer& Renderer()
+        {
+            if (!Renderer_)
+                Renderer_ = std::make_unique<QSvgRenderer>(Path_);
+            return *Renderer_;
+        }
+
+    private:
+        QString Path_;
+        std::unique_ptr<QSvgRenderer> Renderer_;
+    };
+
+    SvgIconEngine(const SvgIconEngine&) = default;
+
+    std::shared_ptr<Drawing> Drawing_;
 };
 
 }  // namespace
@@ -54,10 +74,13 @@ PictureControl::~PictureControl() = default;
 
 void PictureControl::SetPicture(std::string_view resourcePath)
 {
+    // Each run of a dialog sets its pictures anew: the same drawing again
+    // keeps the one already parsed.
+    const bool loaded = !resourcePath.empty() && resourcePath == Picture_ && Renderer_->isValid();
     Picture_ = resourcePath;
     if (resourcePath.empty())
         Renderer_->load(QByteArray());
-    else
+    else if (!loaded)
         Renderer_->load(ToQString(resourcePath));
     if (Renderer_->isValid())
         resize(Renderer_->defaultSize());
