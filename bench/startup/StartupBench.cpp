@@ -80,14 +80,15 @@ std::vector<std::string> ChildEnvironment()
     return env;
 }
 
-std::string LastLine(const std::string& path)
+// The messages a failed child left, on one line.
+std::string Messages(const std::string& path)
 {
     std::ifstream file(path);
-    std::string line, last;
+    std::string line, all;
     while (std::getline(file, line))
         if (!line.empty())
-            last = line;
-    return last;
+            all += (all.empty() ? "" : " | ") + line;
+    return all;
 }
 
 // Starts program in directory and waits for its probe's report; nothing when
@@ -111,7 +112,7 @@ std::optional<Start> StartOnce(const char* program, const char* directory, std::
     posix_spawn_file_actions_adddup2(&actions, report[1], ProbeFd);
     posix_spawn_file_actions_addchdir_np(&actions, directory);
     // Quiet children: their messages are not the benchmark's figures, but
-    // the last of them says why a child failed.
+    // they say why a child failed.
     static const std::string messages = std::filesystem::temp_directory_path() /
                                         ("lexamo_bench_startup." + std::to_string(getpid()) + ".log");
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -152,7 +153,7 @@ std::optional<Start> StartOnce(const char* program, const char* directory, std::
         error = std::string(program) + " did not paint its main window (" +
                 (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
                                      : "exit code " + std::to_string(WEXITSTATUS(status))) +
-                "): " + LastLine(messages);
+                "): " + Messages(messages);
         return std::nullopt;
     }
     const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
