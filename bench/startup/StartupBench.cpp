@@ -5,7 +5,13 @@
 // is, and startup_bare_dialog), each with the first-paint probe preloaded,
 // started alternately so that whatever else the machine does falls on both
 // alike. The figures are medians; the ratios are Lexamo's median over the
-// bare dialog's.
+// bare dialog's:
+//   time_ratio       wall-clock time to the first paint, the budget's measure
+//   memory_ratio     peak resident memory (VmHWM) at the first paint
+//   pair_time_ratio  the median of each pair's ratio, which a drift in the
+//                    machine's load over the run moves less
+//   cpu_ratio        user and system time of all threads, which work done in
+//                    parallel does not lower
 //
 // Under the X display in DISPLAY when there is one (Xvfb, say), else on Qt's
 // offscreen platform; the label and the context line say which.
@@ -184,7 +190,7 @@ void BM_StartupAgainstBareDialog(benchmark::State& state)
                 return;
             }
 
-    std::vector<double> bareMs, lexamoMs, bareMb, lexamoMb, bareCpu, lexamoCpu;
+    std::vector<double> bareMs, lexamoMs, bareMb, lexamoMb, bareCpu, lexamoCpu, pairRatios;
     bool lexamoFirst = false;
     for (auto _ : state) {
         // Alternate which of the two goes first.
@@ -201,6 +207,7 @@ void BM_StartupAgainstBareDialog(benchmark::State& state)
         }
         state.SetIterationTime(lexamo->Milliseconds / 1e3);
         bareMs.push_back(bare->Milliseconds);
+        pairRatios.push_back(lexamo->Milliseconds / bare->Milliseconds);
         lexamoMs.push_back(lexamo->Milliseconds);
         bareMb.push_back(bare->PeakMegabytes);
         lexamoMb.push_back(lexamo->PeakMegabytes);
@@ -213,6 +220,7 @@ void BM_StartupAgainstBareDialog(benchmark::State& state)
     state.counters["bare_ms"] = bareTime;
     state.counters["lexamo_ms"] = lexamoTime;
     state.counters["time_ratio"] = lexamoTime / bareTime;
+    state.counters["pair_time_ratio"] = Median(pairRatios);
     state.counters["bare_MB"] = bareMemory;
     state.counters["lexamo_MB"] = lexamoMemory;
     state.counters["memory_ratio"] = lexamoMemory / bareMemory;
