@@ -167,6 +167,19 @@ std::optional<Start> StartOnce(const char* program, const char* directory, std::
                  ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
+// StartOnce, again when the display refused the child's connection, which a
+// display server shared with other work now and then does; at most twice
+// again, each counted in refusals.
+std::optional<Start> StartWithRetries(const char* program, std::string& error, int& refusals)
+{
+    for (int attempt = 0;; ++attempt) {
+        std::optional<Start> result = StartOnce(program, LEXAMO_BUILD_DIR, error);
+        if (result || attempt == 2 || error.find("could not connect to display") == std::string::npos)
+            return result;
+        ++refusals;
+    }
+}
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -182,10 +195,11 @@ void BM_StartupAgainstBareDialog(benchmark::State& state)
     }
     const char* programs[] = {LEXAMO_BARE_DIALOG, LEXAMO_PROGRAM};
     std::string error;
+    int refusals = 0;
     // Warm-up: the libraries into the page cache, the fonts' caches written.
     for (int i = 0; i < 2; ++i)
         for (const char* program : programs)
-            if (!StartOnce(program, LEXAMO_BUILD_DIR, error)) {
+            if (!StartWithRetries(program, error, refusals)) {
                 state.SkipWithError(error.c_str());
                 return;
             }
@@ -199,7 +213,7 @@ void BM_StartupAgainstBareDialog(benchmark::State& state)
         for (int turn = 0; turn < 2; ++turn) {
             const bool lexamoTurn = (turn == 0) == lexamoFirst;
             std::optional<Start>& result = lexamoTurn ? lexamo : bare;
-            result = StartOnce(lexamoTurn ? LEXAMO_PROGRAM : LEXAMO_BARE_DIALOG, LEXAMO_BUILD_DIR, error);
+            result = StartWithRetries(lexamoTurn ? LEXAMO_PROGRAM : LEXAMO_BARE_DIALOG, error, refusals);
             if (!result) {
                 state.SkipWithError(error.c_str());
                 return;
@@ -227,11 +241,13 @@ void BM_StartupAgainstBareDialog(benchmark::State& state)
     state.counters["bare_cpu_ms"] = Median(bareCpu);
     state.counters["lexamo_cpu_ms"] = Median(lexamoCpu);
     state.counters["cpu_ratio"] = Median(lexamoCpu) / Median(bareCpu);
+    if (refusals > 0)
+        state.counters["display_refusals"] = refusals;
     state.SetLabel(PlatformDescription() + ", medians of " + std::to_string(lexamoMs.size()) + " pairs");
 }
 // Each iteration is one start of each program; the reported time is
 // Lexamo's, the counters carry both and the ratios.
-BENCHMARK(BM_StartupAgainstBareDialog)->Iterations(31)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupAgainstBareDialog)->Iterations(61)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
