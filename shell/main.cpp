@@ -13,9 +13,14 @@ LexamoApp TheApp;
 // caches the first time anyone asks for a font, which the main menu's first
 // layout does. None of that needs the display: a second thread has it done
 // while Qt connects to the display, and the main menu waits only for what is
-// left. Nothing is done where Qt does not use fontconfig.
+// left. Nothing is done where Qt does not use fontconfig, nor on the
+// platforms without a display (offscreen, minimal: tests), where Qt has
+// nothing to wait for and a second thread would only compete with the first.
 std::thread LoadFontConfiguration()
 {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.startsWith("offscreen") || platform.startsWith("minimal"))
+        return {};
     using FcInitFunction = int (*)();
     const auto fcInit = reinterpret_cast<FcInitFunction>(dlsym(RTLD_DEFAULT, "FcInit"));
     if (!fcInit)
