@@ -38,7 +38,6 @@ long PeakResidentKb()
     clock_gettime(CLOCK_MONOTONIC, &now);
     const long long ns = static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
     const long kb = PeakResidentKb();
-    if (getenv("X_T")) fprintf(stderr, "T paint %.3f\n", ns / 1e6);
     if (const char* fd = std::getenv("LEXAMO_STARTUP_PROBE_FD")) {
         char report[64];
         const int length = std::snprintf(report, sizeof report, "%lld %ld\n", ns, kb);
@@ -68,7 +67,6 @@ private:
 
 void InstallWatcher()
 {
-    if (getenv("X_T")) { timespec t{}; clock_gettime(CLOCK_MONOTONIC, &t); fprintf(stderr, "T app %.3f\n", t.tv_sec * 1e3 + t.tv_nsec / 1e6); }
     QCoreApplication::instance()->installEventFilter(new FirstPaintWatcher);
 }
 
