@@ -159,8 +159,9 @@ QWidget* Dialog::CreateControl(const ControlTemplate& item, const QRect& rect)
         auto* list = new QComboBox(Client_);
         list->setEditable(false);
         // A scrolling list of the template's height rather than a menu of
-        // every entry, which some styles prefer. Changing a list's style
-        // makes it build its pop-up at once, so only where needed.
+        // every entry, which some styles prefer. A list whose style opens
+        // it so already (the program's own style does) keeps that style:
+        // a style of the list's own costs a style change for every list.
         QStyleOptionComboBox option;
         option.initFrom(list);
         option.editable = false;
