@@ -86,6 +86,14 @@ std::vector<std::string> ChildEnvironment()
     return env;
 }
 
+// Where the children's messages go, for the length of the run.
+std::string ChildMessagesPath()
+{
+    static const std::string path = std::filesystem::temp_directory_path() /
+                                    ("lexamo_bench_startup." + std::to_string(getpid()) + ".log");
+    return path;
+}
+
 // The messages a failed child left, on one line.
 std::string Messages(const std::string& path)
 {
@@ -119,8 +127,7 @@ std::optional<Start> StartOnce(const char* program, const char* directory, std::
     posix_spawn_file_actions_addchdir_np(&actions, directory);
     // Quiet children: their messages are not the benchmark's figures, but
     // they say why a child failed.
-    static const std::string messages = std::filesystem::temp_directory_path() /
-                                        ("lexamo_bench_startup." + std::to_string(getpid()) + ".log");
+    const std::string messages = ChildMessagesPath();
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, messages.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
@@ -259,5 +266,6 @@ int main(int argc, char** argv)
     benchmark::AddCustomContext("startup_platform", PlatformDescription());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::filesystem::remove(ChildMessagesPath());
     return 0;
 }
