@@ -1,6 +1,7 @@
 #include "platform/Dialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
@@ -11,8 +12,12 @@
 #include <QMenuBar>
 #include <QMetaObject>
 #include <QPalette>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 
 #include "platform/AccessibleControls.h"
@@ -31,6 +36,34 @@ Qt::Alignment TextAlignment(unsigned style)
     else if (style & ControlStyle::AlignCenter)
         alignment = Qt::AlignHCenter;
     return alignment | ((style & ControlStyle::CenterVertically) ? Qt::AlignVCenter : Qt::AlignTop);
+}
+
+// The application's style, but drop-down lists open as a scrolling list
+// instead of a menu. A style sheet saying so would do the same, at the cost of
+// a style-sheet style and its rule matching for every list, paid before the
+// first dialog shows.
+class ScrollingListStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// One for all lists, alive as long as the application object.
+QStyle* DropDownListStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new ScrollingListStyle(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
 }
 
 bool HasTabStop(const ControlTemplate& control)
@@ -203,8 +236,14 @@ QWidget* Dialog::CreateControl(const ControlTemplate& item, const QRect& rect)
         auto* list = new QComboBox(Client_);
         list->setEditable(false);
         // A scrolling list of the template's height rather than a menu of
-        // every entry, which some styles prefer.
-        list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+        // every entry, which some styles prefer. A list whose style opens
+        // it so already (the program's own style does) keeps that style:
+        // a style of the list's own costs a style change for every list.
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = false;
+        if (list->style()->styleHint(QStyle::SH_ComboBox_Popup, &option, list))
+            list->setStyle(DropDownListStyle());
         const int closedHeight = std::min(list->sizeHint().height(), rect.height());
         const int itemHeight = std::max(1, list->fontMetrics().height());
         list->setMaxVisibleItems(std::max(1, (rect.height() - closedHeight) / itemHeight));

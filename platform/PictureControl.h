@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QIcon>
+#include <QImage>
 #include <QSize>
 #include <QWidget>
 #include <string_view>
@@ -10,6 +12,9 @@ class QSvgRenderer;
 // An icon or bitmap control. The pictures are SVG drawings, painted as
 // vectors at whatever scale the screen has, so they stay sharp. The control
 // takes the picture's own size (the drawing's width and height in pixels).
+// Where the build has rendered a drawing (resources/CMakeLists.txt), screens
+// of device pixel ratio 1 get those pixels, which are what the vectors
+// would give there.
 class PictureControl : public QWidget {
     Q_OBJECT
 
@@ -27,8 +32,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Reads the drawing, if not yet done; whether there is one.
+    bool LoadDrawing();
+
     std::string_view Picture_;
+    QSize Size_;
     QSvgRenderer* Renderer_;
+    QByteArray RasterBytes_;
+    QImage Raster_;
 };
 
 // A window icon drawn from an SVG picture at each size it is asked for.

@@ -1,5 +1,18 @@
 #include "shell/LexamoApp.h"
 
+#include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <optional>
+
 #include "resources/ResourceIds.h"
 #include "shell/GermanTranslation.h"
 #include "shell/Hauptmenue.h"
@@ -7,9 +20,169 @@
 #include "shell/LexamoInfo.h"
 #include "shell/Website.h"
 
+namespace {
+
+// A standard icon of a style, fetched from the style the first time it is
+// drawn or measured rather than when it is asked for.
+class DeferredStandardIcon : public QIconEngine {
+public:
+    DeferredStandardIcon(const QStyle* style, QStyle::StandardPixmap which, Qt::LayoutDirection direction)
+        : Style_(style), Which_(which), Direction_(direction)
+    {
+    }
+
+    QIconEngine* clone() const override { return new DeferredStandardIcon(*this); }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().pixmap(size, mode, state);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().actualSize(size, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().availableSizes(mode, state);
+    }
+
+    bool isNull() override { return Icon().isNull(); }
+
+    QString key() const override { return QStringLiteral("LexamoDeferredStandardIcon"); }
+
+private:
+    DeferredStandardIcon(const DeferredStandardIcon&) = default;
+
+    QIcon& Icon()
+    {
+        if (!Icon_) {
+            QStyleOption option;
+            option.direction = Direction_;
+            Icon_ = Style_ ? Style_->standardIcon(Which_, &option) : QIcon();
+        }
+        return *Icon_;
+    }
+
+    QPointer<const QStyle> Style_;
+    QStyle::StandardPixmap Which_;
+    Qt::LayoutDirection Direction_;
+    std::optional<QIcon> Icon_;
+};
+
+// Each half byte of the value's bytes in memory order, low half first, as
+// Qt writes numbers into its cache keys.
+template <typename T>
+QString CacheKeyHex(T value)
+{
+    constexpr char digits[] = "0123456789abcdef";
+    QString text;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (std::size_t i = 0; i < sizeof value; ++i) {
+        text += QLatin1Char(digits[bytes[i] & 0xf]);
+        text += QLatin1Char(digits[bytes[i] >> 4]);
+    }
+    return text;
+}
+
+// Puts one of Qt's own PNG pictures, read by Qt's PNG reader alone, into
+// QPixmapCache under the key QPixmap(fileName) looks for first: the file
+// name, its time and size and the pixmap type. A style that draws from that
+// picture then takes it from the cache. Read the usual way, through
+// QImageReader with format detection, it would first load every image-format
+// plugin to ask each whether it claims the file. Should the key not match,
+// the style reads the picture itself, as it would have anyway.
+void CacheBuiltInPicture(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return;
+    constexpr unsigned pixmapType = 0;  // QPlatformPixmap::PixmapType
+    const QString key = QLatin1String("qt_pixmap") + info.absoluteFilePath() +
+                        CacheKeyHex(static_cast<unsigned>(info.lastModified().toSecsSinceEpoch())) +
+                        CacheKeyHex(static_cast<quint64>(info.size())) + CacheKeyHex(pixmapType);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return;
+    QImageReader reader(fileName, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull())
+        QPixmapCache::insert(key, QPixmap::fromImage(image));
+}
+
+// The program's style: the one Qt would choose, with what the main menu does
+// not need kept out of its start-up.
+//  - A menu bar asks for the icon of its overflow button when it is made;
+//    the icon is fetched when the button first shows, which the menus of
+//    the templates, all of them short, never need.
+//  - Fusion frames a group box with a PNG picture from Qt's resources; it is
+//    read without the image-format plugins (CacheBuiltInPicture).
+//  - Drop-down lists open as a scrolling list of the template's height, as
+//    the dialogs would otherwise ask of each list on its own.
+class ProgramStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton) {
+            const Qt::LayoutDirection direction = option ? option->direction : QGuiApplication::layoutDirection();
+            return QIcon(new DeferredStandardIcon(baseStyle(), which, direction));
+        }
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_FrameGroupBox && !GroupBoxFrameCached_) {
+            GroupBoxFrameCached_ = true;
+            CacheBuiltInPicture(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    mutable bool GroupBoxFrameCached_ = false;
+};
+
+// Before the first widget, so that Qt makes no style of its own first.
+void InstallProgramStyle()
+{
+    static QPointer<QStyle> installed;
+    if (!installed || installed != QApplication::style()) {
+        installed = new ProgramStyle;
+        QApplication::setStyle(installed);
+    }
+}
+
+}  // namespace
+
 bool LexamoApp::InitInstance()
 {
     Application::InitInstance();
+    // The dialogs keep their menu bars in their windows; asking the desktop
+    // for a global menu bar first would cost a round trip at each start.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    InstallProgramStyle();
     InstallGermanTranslation();
     Hauptmenue menu;
     SetMainWindow(&menu);

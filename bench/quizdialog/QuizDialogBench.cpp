@@ -22,6 +22,7 @@
 #include "platform/Application.h"
 #include "shell/Verbenabfrage.h"
 #include "shell/Hauptmenue.h"
+#include "support/QuietPlatformWarnings.h"
 #include "verbdata/EncryptedTextReader.h"
 #include "verbdata/VerbRecord.h"
 #include "verbdata/Windows1252.h"
@@ -134,6 +135,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The program finds its Verben folder in the current directory.
     std::filesystem::current_path(LEXAMO_BUILD_DIR);
+    QuietPlatformWarnings();
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -13,6 +13,7 @@
 #include "shell/EndeAbfrage.h"
 #include "shell/Hauptmenue.h"
 #include "shell/LexamoApp.h"
+#include "support/QuietPlatformWarnings.h"
 
 extern char** environ;
 
@@ -109,6 +110,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (argc > 1 && std::strcmp(argv[1], StartupChildFlag) == 0)
         return RunStartupChild(argc, argv);
+    QuietPlatformWarnings();
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
