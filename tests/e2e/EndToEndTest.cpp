@@ -50,8 +50,11 @@ public:
         // -noreset: the server would otherwise start afresh, keyboard map
         // included, each time its last client goes, as lexamo_e2e_bindkeys
         // does before the program has started.
+        // -r: no key repeat. xdotool presses and releases each key; on a busy
+        // machine the release can reach the server later than the repeat
+        // delay, and one Return would check and move on, or close the results.
         Server_.setArguments(
-            {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
+            {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset", "-r"});
         Server_.start();
         if (!Server_.waitForStarted(StepTimeoutMs))
             return false;
@@ -159,9 +162,19 @@ protected:
 
     // Keys go to the window that has the input focus; the program gives it
     // to a window when that window opens.
-    bool WaitForFocus(const QString& window)
+    testing::AssertionResult WaitForFocus(const QString& window)
     {
-        return WaitUntil([&] { return Tool("xdotool", {"getwindowfocus"}) == window; });
+        QString focus;
+        if (WaitUntil([&] {
+                focus = Tool("xdotool", {"getwindowfocus", "-f"});
+                return focus == window;
+            }))
+            return testing::AssertionSuccess();
+        Keep(Screenshot("root"), "e2e-focus-lost.png");
+        return testing::AssertionFailure()
+               << "the focus stayed on " << focus.toStdString() << " \""
+               << Tool("xdotool", {"getwindowname", focus}).toStdString() << "\", not on " << window.toStdString()
+               << " \"" << Tool("xdotool", {"getwindowname", window}).toStdString() << "\"";
     }
 
     // A window, or the whole screen for "root".
@@ -201,6 +214,9 @@ protected:
     {
         Program.setProcessEnvironment(Server.Environment());
         Program.setWorkingDirectory(QStringLiteral(LEXAMO_BUILD_DIR));
+        // Qt's warnings (an X error, a focus request refused) belong in the
+        // output of a failing run.
+        Program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         Program.start(QStringLiteral(LEXAMO_PROGRAM), arguments);
         ASSERT_TRUE(Program.waitForStarted(StepTimeoutMs));
     }
