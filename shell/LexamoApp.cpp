@@ -81,56 +81,11 @@ private:
     std::optional<QIcon> Icon_;
 };
 
-// Each half byte of the value's bytes in memory order, low half first, as
-// Qt writes numbers into its cache keys.
-template <typename T>
-QString CacheKeyHex(T value)
-{
-    constexpr char digits[] = "0123456789abcdef";
-    QString text;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-    for (std::size_t i = 0; i < sizeof value; ++i) {
-        text += QLatin1Char(digits[bytes[i] & 0xf]);
-        text += QLatin1Char(digits[bytes[i] >> 4]);
-    }
-    return text;
-}
-
-// Puts one of Qt's own PNG pictures, read by Qt's PNG reader alone, into
-// QPixmapCache under the key QPixmap(fileName) looks for first: the file
-// name, its time and size and the pixmap type. A style that draws from that
-// picture then takes it from the cache. Read the usual way, through
-// QImageReader with format detection, it would first load every image-format
-// plugin to ask each whether it claims the file. Should the key not match,
-// the style reads the picture itself, as it would have anyway.
-void CacheBuiltInPicture(const QString& fileName)
-{
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        return;
-    constexpr unsigned pixmapType = 0;  // QPlatformPixmap::PixmapType
-    const QString key = QLatin1String("qt_pixmap") + info.absoluteFilePath() +
-                        CacheKeyHex(static_cast<unsigned>(info.lastModified().toSecsSinceEpoch())) +
-                        CacheKeyHex(static_cast<quint64>(info.size())) + CacheKeyHex(pixmapType);
-    QPixmap cached;
-    if (QPixmapCache::find(key, &cached))
-        return;
-    QImageReader reader(fileName, "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    if (!image.isNull())
-        QPixmapCache::insert(key, QPixmap::fromImage(image));
-}
-
 // The program's style: the one Qt would choose, with what the main menu does
 // not need kept out of its start-up.
 //  - A menu bar asks for the icon of its overflow button when it is made;
 //    the icon is fetched when the button first shows, which the menus of
 //    the templates, all of them short, never need.
-//  - Fusion frames a group box with a PNG picture from Qt's resources; it is
-//    read without the image-format plugins (CacheBuiltInPicture).
-//  - Drop-down lists open as a scrolling list of the template's height, as
-//    the dialogs would otherwise ask of each list on its own.
 class ProgramStyle : public QProxyStyle {
 public:
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
@@ -141,27 +96,6 @@ public:
         }
         return QProxyStyle::standardIcon(which, option, widget);
     }
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override
-    {
-        if (element == PE_FrameGroupBox && !GroupBoxFrameCached_) {
-            GroupBoxFrameCached_ = true;
-            CacheBuiltInPicture(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
-        }
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_ComboBox_Popup)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-
-private:
-    mutable bool GroupBoxFrameCached_ = false;
 };
 
 // Before the first widget, so that Qt makes no style of its own first.
