@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "catalog/LessonCatalog.h"
+#include "tests/support/XServer.h"
 #include "verbdata/EncryptedTextReader.h"
 #include "verbdata/VerbRecord.h"
 #include "verbdata/Windows1252.h"
@@ -29,71 +30,6 @@
 namespace {
 
 constexpr int StepTimeoutMs = 10000;
-
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = StepTimeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
-
-// A private X server on a display number of its own choosing.
-class XServer {
-public:
-    bool Start()
-    {
-        Server_.setProgram(QStringLiteral("Xvfb"));
-        // -noreset: the server would otherwise start afresh, keyboard map
-        // included, each time its last client goes, as lexamo_e2e_bindkeys
-        // does before the program has started.
-        // -r: no key repeat. xdotool presses and releases each key; on a busy
-        // machine the release can reach the server later than the repeat
-        // delay, and one Return would check and move on, or close the results.
-        Server_.setArguments(
-            {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset", "-r"});
-        Server_.start();
-        if (!Server_.waitForStarted(StepTimeoutMs))
-            return false;
-        // Xvfb writes its display number once it accepts clients.
-        QByteArray out;
-        const bool ready = WaitUntil([&] {
-            Server_.waitForReadyRead(100);
-            out += Server_.readAllStandardOutput();
-            return out.contains('\n') || Server_.state() != QProcess::Running;
-        });
-        if (!ready || !out.contains('\n'))
-            return false;
-        Display_ = ":" + QString::fromLatin1(out.trimmed());
-        return true;
-    }
-
-    ~XServer()
-    {
-        if (Server_.state() != QProcess::NotRunning) {
-            Server_.terminate();
-            if (!Server_.waitForFinished(3000))
-                Server_.kill();
-            Server_.waitForFinished(3000);
-        }
-    }
-
-    QProcessEnvironment Environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", Display_);
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.remove("WAYLAND_DISPLAY");
-        return env;
-    }
-
-private:
-    QProcess Server_;
-    QString Display_;
-};
 
 class EndToEndTest : public testing::Test {
 protected:
@@ -104,7 +40,10 @@ protected:
                 GTEST_SKIP() << tool << " not found: the end-to-end test in a real X server needs Xvfb and xdotool "
                              << "(Debian packages xvfb, xdotool; scripts/deps installs them)";
         }
-        ASSERT_TRUE(Server.Start()) << "Xvfb did not start";
+        // -r: no key repeat. xdotool presses and releases each key; on a busy
+        // machine the release can reach the server later than the repeat
+        // delay, and one Return would check and move on, or close the results.
+        ASSERT_TRUE(Server.Start({QStringLiteral("-r")})) << "Xvfb did not start";
     }
 
     void TearDown() override

@@ -66,11 +66,11 @@ protected:
     // request and checks that it asks for identifier.
     void F1To(QWidget* control, const char* identifier)
     {
-        ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == control; }))
+        ASSERT_TRUE(WaitProcessingEvents([&] { return QApplication::focusWidget() == control; }))
             << "the focus is not on " << control->objectName().toStdString();
         PressKey(control, Qt::Key_F1);
         Expected.push_back(QString::fromLatin1(identifier));
-        ASSERT_TRUE(WaitFor([&] { return RequestedIdentifiers(Viewer).size() >= Expected.size(); }))
+        ASSERT_TRUE(WaitProcessingEvents([&] { return RequestedIdentifiers(Viewer).size() >= Expected.size(); }))
             << "F1 in " << control->window()->windowTitle().toStdString() << " asked the viewer for nothing";
         EXPECT_EQ(RequestedIdentifiers(Viewer).back().toStdString(), identifier)
             << "F1 in " << control->window()->windowTitle().toStdString();
@@ -95,7 +95,7 @@ TEST_F(HelpInTheProgram, F1AsksForTheTopicOfTheDialogWithTheFocus)
         Later([&] {
             auto* about = Innermost<LexamoInfo>();
             ASSERT_NE(about, nullptr);
-            ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == about->Control(IdCancel); }));
+            ASSERT_TRUE(WaitProcessingEvents([&] { return QApplication::focusWidget() == about->Control(IdCancel); }));
             PressKey(about->Control(IdCancel), Qt::Key_F1, Qt::ShiftModifier);
             F1To(about->Control(IdCancel), "0x20078");
             about->SendCommand(IdCancel);

@@ -38,18 +38,6 @@ std::unique_ptr<QHelpEngineCore> OpenBuiltCollection()
     return engine;
 }
 
-bool WaitFor(const std::function<bool()>& done, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
 bool ProcessExists(qint64 pid)
 {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
@@ -122,7 +110,7 @@ QStringList ViewerStandIn::Commands() const
 
 bool ViewerStandIn::WaitForCommand(const QString& command) const
 {
-    return WaitFor([&] { return Commands().contains(command); });
+    return WaitProcessingEvents([&] { return Commands().contains(command); });
 }
 
 Requester::Requester()

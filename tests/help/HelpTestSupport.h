@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/WaitProcessingEvents.h"
 #include <QDialog>
 #include <QMessageBox>
 #include <QString>
@@ -17,8 +18,6 @@ class QWidget;
 // The help collection the build made beside the executable, opened read-only.
 std::unique_ptr<QHelpEngineCore> OpenBuiltCollection();
 
-// Runs the event loop until done() holds or timeoutMs have passed.
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000);
 
 // Whether a process of this id still exists (a zombie counts).
 bool ProcessExists(qint64 pid);

@@ -181,7 +181,7 @@ TEST_F(StandInViewer, CloseHelpEndsTheViewerItStarted)
     LexamoHelp::CloseHelp();  // nothing started yet: nothing to do
 
     LexamoHelp::ShowHelp(&requester.dialog);
-    ASSERT_TRUE(WaitFor([&] { return !viewer.Starts().isEmpty(); }));
+    ASSERT_TRUE(WaitProcessingEvents([&] { return !viewer.Starts().isEmpty(); }));
     const qint64 pid = viewer.LastPid();
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(ProcessExists(pid));
@@ -199,12 +199,12 @@ TEST_F(StandInViewer, CloseHelpEndsTheViewerItStarted)
 TEST_F(StandInViewer, AViewerTheUserClosedIsStartedAgain)
 {
     LexamoHelp::ShowHelp(&requester.dialog);
-    ASSERT_TRUE(WaitFor([&] { return !viewer.Starts().isEmpty(); }));
+    ASSERT_TRUE(WaitProcessingEvents([&] { return !viewer.Starts().isEmpty(); }));
     const qint64 pid = viewer.LastPid();
     ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
     // The program notices the end in its event loop, as it would between two
     // clicks of the user.
-    ASSERT_TRUE(WaitFor([&] { return !ProcessExists(pid); }));
+    ASSERT_TRUE(WaitProcessingEvents([&] { return !ProcessExists(pid); }));
 
     LexamoHelp::ShowContextHelp(&requester.dialog, 103);
     EXPECT_TRUE(viewer.WaitForCommand(QStringLiteral("activateIdentifier 0x20067")));

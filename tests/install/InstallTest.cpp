@@ -30,21 +30,11 @@
 #include <sys/types.h>
 
 #include "catalog/LessonCatalog.h"
+#include "tests/support/XServer.h"
 
 namespace {
 
 constexpr int StepTimeoutMs = 15000;
-
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = StepTimeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
 
 QByteArray ReadAll(const QString& path)
 {
@@ -294,47 +284,6 @@ TEST_F(InstalledTree, DesktopEntryAndAppStreamDataPassTheirValidators)
     ASSERT_TRUE(appstream.Done);
     EXPECT_EQ(appstream.ExitCode, 0) << appstream.Out.toStdString() << appstream.Err.toStdString();
 }
-
-// A private X server on a display number of its own choosing.
-class XServer {
-public:
-    bool Start()
-    {
-        Server_.setProgram(QStringLiteral("Xvfb"));
-        // -noreset: the program is started more than once, and a server
-        // that resets when its last client leaves refuses the next one.
-        Server_.setArguments({"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
-        Server_.start();
-        if (!Server_.waitForStarted(StepTimeoutMs))
-            return false;
-        QByteArray out;
-        const bool ready = WaitUntil([&] {
-            Server_.waitForReadyRead(100);
-            out += Server_.readAllStandardOutput();
-            return out.contains('\n') || Server_.state() != QProcess::Running;
-        });
-        if (!ready || !out.contains('\n'))
-            return false;
-        Display_ = ":" + QString::fromLatin1(out.trimmed());
-        return true;
-    }
-
-    ~XServer()
-    {
-        if (Server_.state() != QProcess::NotRunning) {
-            Server_.terminate();
-            if (!Server_.waitForFinished(3000))
-                Server_.kill();
-            Server_.waitForFinished(3000);
-        }
-    }
-
-    QString Display() const { return Display_; }
-
-private:
-    QProcess Server_;
-    QString Display_;
-};
 
 // The process ids whose parent is pid.
 QList<qint64> ChildrenOf(qint64 pid)

@@ -41,18 +41,6 @@ Watchdog::~Watchdog()
     delete Timer_;
 }
 
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
 int RunModal(Dialog& dialog, const std::function<void()>& step)
 {
     Later(step);

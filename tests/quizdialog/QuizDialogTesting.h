@@ -3,6 +3,7 @@
 // Helpers for driving the quiz dialog and the whole program from inside
 // their modal runs, and for reading what the controls show.
 
+#include "tests/support/WaitProcessingEvents.h"
 #include <QColor>
 #include <QString>
 #include <functional>
@@ -36,10 +37,6 @@ private:
     QTimer* Timer_;
 };
 
-// Runs the event loop until done() holds; false once timeoutMs have passed.
-// For what the window system does in its own time, such as activating a
-// window that has just been shown.
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 
 // Runs dialog modally with step called inside its run; returns DoModal's code.
 int RunModal(Dialog& dialog, const std::function<void()>& step);

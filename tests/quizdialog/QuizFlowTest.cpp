@@ -378,7 +378,7 @@ TEST(QuizResultsWaysOut, EveryWayOfClosingTheResultsBringsTheMenuBack)
                     auto* results = qobject_cast<EndeAbfrage*>(Application::Instance().ModalRuns().back());
                     ASSERT_NE(results, nullptr);
                     // Keys go to the active window, as soon as it is active.
-                    ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == results->Control(IdCancel); }));
+                    ASSERT_TRUE(WaitProcessingEvents([&] { return QApplication::focusWidget() == results->Control(IdCancel); }));
                     way.Close(*results);
                     closed = true;
                 });
