@@ -1,6 +1,5 @@
 #pragma once
 
-#include "tests/support/WaitProcessingEvents.h"
 #include <QDialog>
 #include <QMessageBox>
 #include <QString>
@@ -10,6 +9,8 @@
 
 #include <functional>
 #include <memory>
+
+#include "tests/support/WaitProcessingEvents.h"
 
 class QHelpEngineCore;
 class QLineEdit;

@@ -3,13 +3,13 @@
 // Helpers for driving the quiz dialog and the whole program from inside
 // their modal runs, and for reading what the controls show.
 
-#include "tests/support/WaitProcessingEvents.h"
 #include <QColor>
 #include <QString>
 #include <functional>
 #include <string>
 
 #include "verbdata/VerbRecord.h"
+#include "tests/support/WaitProcessingEvents.h"
 
 class Dialog;
 class QTimer;
