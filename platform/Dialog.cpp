@@ -1,7 +1,6 @@
 #include "platform/Dialog.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
@@ -12,16 +11,15 @@
 #include <QMenuBar>
 #include <QMetaObject>
 #include <QPalette>
-#include <QPointer>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <algorithm>
 
 #include "platform/AccessibleControls.h"
 #include "platform/Application.h"
+#include "platform/ControlLabels.h"
+#include "platform/DropDownListStyle.h"
 #include "platform/GroupBoxControl.h"
 #include "platform/PictureControl.h"
 #include "platform/QtText.h"
@@ -38,89 +36,9 @@ Qt::Alignment TextAlignment(unsigned style)
     return alignment | ((style & ControlStyle::CenterVertically) ? Qt::AlignVCenter : Qt::AlignTop);
 }
 
-// The application's style, but drop-down lists open as a scrolling list
-// instead of a menu. A style sheet saying so would do the same, at the cost of
-// a style-sheet style and its rule matching for every list, paid before the
-// first dialog shows.
-class ScrollingListStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_ComboBox_Popup)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
-// One for all lists, alive as long as the application object.
-QStyle* DropDownListStyle()
-{
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new ScrollingListStyle(QStyleFactory::create(QApplication::style()->name()));
-        style->setParent(QCoreApplication::instance());
-    }
-    return style;
-}
-
 bool HasTabStop(const ControlTemplate& control)
 {
     return (control.Style & ControlStyle::TabStop) != 0;
-}
-
-// A label as a screen reader says it: no mnemonic marker, no trailing colon.
-QString SpokenLabel(std::string_view text)
-{
-    QString label;
-    const QString shown = ToQString(text);
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (shown[i] == QLatin1Char('&') && i + 1 < shown.size())
-            ++i;  // "&&" is a literal '&'; "&x" marks x
-        label += shown[i];
-    }
-    label = label.trimmed();
-    if (label.endsWith(QLatin1Char(':')))
-        label.chop(1);
-    return label.trimmed();
-}
-
-// The rows of two controls overlap. A list's row is its closed part only.
-bool SameRow(const ControlTemplate& a, const ControlTemplate& b)
-{
-    static constexpr int ClosedListHeight = 14;
-    const auto bottom = [](const ControlTemplate& c) {
-        return c.Y + (c.Kind == ControlKind::DropDownList ? std::min(c.Height, ClosedListHeight) : c.Height);
-    };
-    return a.Y < bottom(b) && b.Y < bottom(a);
-}
-
-// The static text in front of a control on its row: the nearest label to
-// its left with no addressed control between them; -1 for none.
-int RowLabelIndex(std::span<const ControlTemplate> controls, std::size_t target)
-{
-    const ControlTemplate& control = controls[target];
-    int best = -1;
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const ControlTemplate& label = controls[i];
-        if (label.Kind != ControlKind::Text || label.Id != NoControlId || label.X >= control.X ||
-            !SameRow(label, control))
-            continue;
-        if (best < 0 || label.X > controls[static_cast<std::size_t>(best)].X)
-            best = static_cast<int>(i);
-    }
-    if (best < 0)
-        return -1;
-    const int labelX = controls[static_cast<std::size_t>(best)].X;
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const ControlTemplate& other = controls[i];
-        if (i != target && other.Id != NoControlId && other.X > labelX && other.X < control.X &&
-            SameRow(other, control))
-            return -1;
-    }
-    return best;
 }
 
 // Keeps the layer's own changes to the controls from reaching the message
@@ -192,10 +110,10 @@ void Dialog::AssignRowLabels()
         const bool input = item.Kind == ControlKind::Edit || item.Kind == ControlKind::DropDownList;
         if (item.Id == NoControlId || !(input || item.Kind == ControlKind::Text))
             continue;
-        const int labelIndex = RowLabelIndex(controls, i);
-        if (labelIndex < 0)
+        const std::optional<std::size_t> labelIndex = RowLabelIndex(controls, i);
+        if (!labelIndex)
             continue;
-        const std::size_t index = static_cast<std::size_t>(labelIndex);
+        const std::size_t index = *labelIndex;
         Labels_[item.Id] = SpokenLabel(controls[index].Text);
         // The buddy gives the label-for/labelled-by relation, which is how a
         // screen reader on Linux learns the name of a drop-down list.
