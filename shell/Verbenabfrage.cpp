@@ -63,6 +63,13 @@ constexpr std::array BoldControls = {
 Verbenabfrage::Verbenabfrage(QWidget* parent)
     : Dialog(QuizTemplate103, parent), AppIcon_(PictureIcon(Resource::AppIcon))
 {
+    // What a screen reader calls the controls that have no label in front of
+    // them on their row, or only a sign ("+", "-").
+    SetControlLabel(InputId(0), "Infinitiv");
+    SetControlLabel(RightCountText, "richtig");
+    SetControlLabel(WrongCountText, "falsch");
+    SetControlLabel(TenseText, "Zeit");
+    SetControlLabel(GermanInfinitiveText, "Deutsch");
 }
 
 Verbenabfrage::~Verbenabfrage() = default;
@@ -127,11 +134,6 @@ bool Verbenabfrage::OnInitDialog()
 
     for (int id : BoldControls)
         MakeBold(id);
-    SetControlLabel(InputId(0), "Infinitiv");
-    SetControlLabel(RightCountText, "richtig");
-    SetControlLabel(WrongCountText, "falsch");
-    SetControlLabel(TenseText, "Zeit");
-    SetControlLabel(GermanInfinitiveText, "Deutsch");
     for (int row = 0; row < QuizRowCount; ++row) {
         MakeBold(MarkId(row));
         MakeBold(SolutionId(row));
