@@ -392,12 +392,6 @@ void Dialog::SetMenuText(int commandId, const std::string& text)
         action->setText(ToQString(text));
 }
 
-std::string Dialog::ControlLabel(int id) const
-{
-    const auto it = Labels_.find(id);
-    return it == Labels_.end() ? std::string() : it->second.toStdString();
-}
-
 void Dialog::SetControlLabel(int id, const std::string& label)
 {
     Labels_[id] = SpokenLabel(label);

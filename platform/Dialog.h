@@ -76,12 +76,10 @@ public:
     void SetMenuText(int commandId, const std::string& text);
     QMenuBar* MenuBar() const { return MenuBar_; }
 
-    // The label a screen reader names a control by. It starts as the static
-    // text in front of the control on its row, as the template shows it
-    // (without '&' and a trailing ':'); empty where there is none. An input
-    // or list is named by its label; a static text that shows a value is
-    // read as "label: value".
-    std::string ControlLabel(int id) const;
+    // The label a screen reader names a control by instead of the static
+    // text in front of it on its row (see ControlLabels.h). An input or list
+    // is named by its label; a static text that shows a value is read as
+    // "label: value".
     void SetControlLabel(int id, const std::string& label);
 
     // Gives a control a bold copy of its own font.
