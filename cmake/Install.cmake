@@ -56,15 +56,6 @@ install(PROGRAMS ${PROJECT_BINARY_DIR}/packaging/lexamo DESTINATION ${CMAKE_INST
 # pages of whichever build tree the user opened first; and each version gets
 # its own, so that an upgrade starts from its own pages and search index.
 # Same pages, same file names, so the collection finds lexamo.qch beside it.
-find_package(Qt6 QUIET COMPONENTS ToolsTools)
-if(TARGET Qt6::qhelpgenerator)
-    set(lexamo_qhelpgenerator $<TARGET_FILE:Qt6::qhelpgenerator>)
-else()
-    find_program(LEXAMO_QHELPGENERATOR qhelpgenerator
-        HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS}" "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}"
-        REQUIRED)
-    set(lexamo_qhelpgenerator ${LEXAMO_QHELPGENERATOR})
-endif()
 set(lexamo_installed_help ${PROJECT_BINARY_DIR}/packaging/help)
 set(LEXAMO_HELP_QCH ${lexamo_installed_help}/lexamo.qch)
 set(LEXAMO_HELP_CACHE_DIR Lexamo/Hilfe-${PROJECT_VERSION})
@@ -73,7 +64,7 @@ add_custom_command(
     OUTPUT ${lexamo_installed_help}/lexamo.qch ${lexamo_installed_help}/lexamo.qhc
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/lexamo.qch ${lexamo_installed_help}/lexamo.qch
     COMMAND ${CMAKE_COMMAND} -E rm -f ${lexamo_installed_help}/lexamo.qhc
-    COMMAND ${lexamo_qhelpgenerator} ${lexamo_installed_help}/lexamo.qhcp -o ${lexamo_installed_help}/lexamo.qhc
+    COMMAND ${LEXAMO_QHELPGENERATOR} ${lexamo_installed_help}/lexamo.qhcp -o ${lexamo_installed_help}/lexamo.qhc
     DEPENDS lexamo_help ${PROJECT_BINARY_DIR}/lexamo.qch ${lexamo_installed_help}/lexamo.qhcp
     COMMENT "Generating the installed help collection"
     VERBATIM)
