@@ -17,7 +17,7 @@ namespace LessonCatalog {
 using LessonLabel = std::string;
 
 struct Tense {
-    std::string_view Label;     // "présent"
+    std::string_view Label;  // "présent"
     std::string_view DataFile;  // ".\Verben\present.dat", as the program names it
 };
 

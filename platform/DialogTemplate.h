@@ -11,11 +11,11 @@
 
 enum class ControlKind {
     GroupBox,
-    Text,               // static text
-    Icon,               // a picture shown at the icon's own size
-    Bitmap,             // a picture shown at the bitmap's own size
-    Edit,               // single-line edit field with a border
-    DropDownList,       // combo box without typing
+    Text,  // static text
+    Icon,  // a picture shown at the icon's own size
+    Bitmap,  // a picture shown at the bitmap's own size
+    Edit,  // single-line edit field with a border
+    DropDownList,  // combo box without typing
     PushButton,
     DefaultPushButton,  // pressed by Enter unless another button has the focus
 };
@@ -24,7 +24,7 @@ enum class ControlKind {
 namespace ControlStyle {
 inline constexpr unsigned None = 0;
 inline constexpr unsigned TabStop = 1u << 0;
-inline constexpr unsigned AlignRight = 1u << 1;        // text: left-aligned unless one of these
+inline constexpr unsigned AlignRight = 1u << 1;  // text: left-aligned unless one of these
 inline constexpr unsigned AlignCenter = 1u << 2;
 inline constexpr unsigned CenterVertically = 1u << 3;  // text: vertically centred
 }  // namespace ControlStyle
@@ -33,7 +33,7 @@ inline constexpr unsigned CenterVertically = 1u << 3;  // text: vertically centr
 namespace WindowStyle {
 inline constexpr unsigned None = 0;
 inline constexpr unsigned MinimizeBox = 1u << 0;
-inline constexpr unsigned AppWindow = 1u << 1;     // a top-level window with its own task-bar button
+inline constexpr unsigned AppWindow = 1u << 1;  // a top-level window with its own task-bar button
 inline constexpr unsigned CenterScreen = 1u << 2;  // centred on the screen rather than over its owner
 }  // namespace WindowStyle
 
@@ -47,10 +47,10 @@ inline constexpr int IdCancel = 2;
 struct ControlTemplate {
     int Id;
     ControlKind Kind;
-    std::string_view Text;   // a picture's text is its name for screen readers
+    std::string_view Text;  // a picture's text is its name for screen readers
     int X, Y, Width, Height;  // dialog units; a list's height includes its dropped-down part
     unsigned Style = ControlStyle::None;
-    std::string_view Picture = {};                  // Qt resource path of an icon or bitmap, an SVG drawing
+    std::string_view Picture = {};  // Qt resource path of an icon or bitmap, an SVG drawing
     std::span<const std::string_view> Items = {};  // initial entries of a list, in order
 };
 

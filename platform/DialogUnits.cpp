@@ -31,8 +31,7 @@ QFont DialogFont(std::string_view name, int pointSize)
 BaseUnits BaseUnitsOf(const QFont& font, const QPaintDevice* device)
 {
     const QFontMetrics metrics = device ? QFontMetrics(font, device) : QFontMetrics(font);
-    const int width = metrics.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int width = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return {(width / 26 + 1) / 2, metrics.height()};
 }
 

@@ -23,8 +23,7 @@ void ShowMessageBox(QWidget* owner, const std::string& caption, const std::strin
         qtIcon = QMessageBox::Critical;
         break;
     }
-    QMessageBox box(qtIcon, ToQString(caption), ToQString(text), QMessageBox::Ok,
-                    owner);
+    QMessageBox box(qtIcon, ToQString(caption), ToQString(text), QMessageBox::Ok, owner);
     // Some styles put a stock icon on a dialog button; no other button of
     // the program has one.
     for (QAbstractButton* button : box.buttons())

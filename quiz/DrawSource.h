@@ -7,9 +7,9 @@
 class DrawSource {
 public:
     virtual ~DrawSource() = default;
-    virtual std::time_t Now() = 0;             // the calendar time in seconds
+    virtual std::time_t Now() = 0;  // the calendar time in seconds
     virtual void Seed(unsigned int seed) = 0;
-    virtual int Next() = 0;                    // a non-negative pseudo-random integer
+    virtual int Next() = 0;  // a non-negative pseudo-random integer
 };
 
 // time(nullptr), srand and rand. The C generator is global state, so this is

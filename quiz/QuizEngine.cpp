@@ -25,13 +25,8 @@ int CheckedVerbCount(const QuizSelection& selection)
 
 }  // namespace
 
-QuizEngine::QuizEngine(QuizSelection selection, std::string_view text, QuizView& view,
-                       DrawSource& draw)
-    : Selection_(std::move(selection)),
-      Text_(text),
-      View_(view),
-      Draw_(draw),
-      VerbCount_(CheckedVerbCount(Selection_))
+QuizEngine::QuizEngine(QuizSelection selection, std::string_view text, QuizView& view, DrawSource& draw)
+    : Selection_(std::move(selection)), Text_(text), View_(view), Draw_(draw), VerbCount_(CheckedVerbCount(Selection_))
 {
 }
 

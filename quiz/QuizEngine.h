@@ -39,12 +39,11 @@ public:
     // text is the quiz's verb text (UTF-8); it must outlive the engine.
     // Throws std::invalid_argument unless 1 <= FirstVerb <= LastVerb: the draw
     // divides by the size of the range, and 0 marks an unused AskedVerbs slot.
-    QuizEngine(QuizSelection selection, std::string_view text, QuizView& view,
-               DrawSource& draw = CLibraryDrawSource());
+    QuizEngine(QuizSelection selection, std::string_view text, QuizView& view, DrawSource& draw = CLibraryDrawSource());
 
-    void StartQuiz();     // once, before anything else
+    void StartQuiz();  // once, before anything else
     void CheckAnswers();  // while answering (!AwaitingNext())
-    void NextVerb();      // while the current verb is finished (AwaitingNext())
+    void NextVerb();  // while the current verb is finished (AwaitingNext())
 
     // Drops white space (tab, LF, VT, FF, CR, space) around the answer and
     // collapses runs of spaces inside it. Bytes >= 128 are never white space.

@@ -33,9 +33,18 @@ enum Id : int {
     FirstMarkText = 1021,
     FirstSolutionText = 1022,
 };
-constexpr int InputId(int row) { return FirstInputField + row; }
-constexpr int MarkId(int row) { return FirstMarkText + 2 * row; }
-constexpr int SolutionId(int row) { return FirstSolutionText + 2 * row; }
+constexpr int InputId(int row)
+{
+    return FirstInputField + row;
+}
+constexpr int MarkId(int row)
+{
+    return FirstMarkText + 2 * row;
+}
+constexpr int SolutionId(int row)
+{
+    return FirstSolutionText + 2 * row;
+}
 }  // namespace QuizControl
 
 namespace ResultsControl {

@@ -25,12 +25,12 @@ inline constexpr std::string_view Logo = ":/art/logo.svg";  // Eiffel Tower, fla
 
 namespace Command {
 
-inline constexpr int StartQuiz = 111;    // main menu "&OK"
-inline constexpr int Action = 112;       // quiz "&Fertig!" / "&Weiter >"
-inline constexpr int BackToMenu = 113;   // quiz "&Hauptmenü"
-inline constexpr int Quit = 114;         // "&Beenden"
-inline constexpr int Help = 115;         // "&Lexamo Hilfe"
-inline constexpr int Website = 116;      // "&Vandrel Website"
-inline constexpr int About = 117;        // "&Info über Lexamo..."
+inline constexpr int StartQuiz = 111;  // main menu "&OK"
+inline constexpr int Action = 112;  // quiz "&Fertig!" / "&Weiter >"
+inline constexpr int BackToMenu = 113;  // quiz "&Hauptmenü"
+inline constexpr int Quit = 114;  // "&Beenden"
+inline constexpr int Help = 115;  // "&Lexamo Hilfe"
+inline constexpr int Website = 116;  // "&Vandrel Website"
+inline constexpr int About = 117;  // "&Info über Lexamo..."
 
 }  // namespace Command

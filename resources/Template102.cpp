@@ -9,8 +9,8 @@ using namespace ControlStyle;
 using namespace MainMenuControl;
 
 constexpr std::string_view Tenses[] = {
-    "présent", "futur composé", "passé récent", "passé composé",
-    "imparfait", "conditionnel", "subjonctif", "futur simple",
+    "présent",   "futur composé", "passé récent", "passé composé",
+    "imparfait", "conditionnel",  "subjonctif",   "futur simple",
 };
 
 constexpr std::string_view Lessons[] = {
@@ -35,13 +35,20 @@ constexpr ControlTemplate Controls[] = {
     {ToList, ControlKind::DropDownList, "", 205, 79, 45, 73, ListStyle, {}, Lessons},
     {OkButton, ControlKind::DefaultPushButton, "&OK", 84, 115, 50, 14, TabStop},
     {QuitButton, ControlKind::PushButton, "&Beenden", 144, 115, 50, 14, TabStop},
-    {NoControlId, ControlKind::Bitmap, "Logo: Eiffelturm, französische Flagge, Lexamo 3.0, Verbentrainer", 14, 15, 87, 89, None, Resource::Logo},
+    {NoControlId, ControlKind::Bitmap, "Logo: Eiffelturm, französische Flagge, Lexamo 3.0, Verbentrainer", 14, 15, 87,
+     89, None, Resource::Logo},
 };
 
 }  // namespace
 
 const DialogTemplate MainMenuTemplate102 = {
-    Resource::MainMenuTemplate, "Lexamo 3.0 - Hauptmenü", 279, 138, "MS Shell Dlg", 8,
-    &MainMenuMenu105,           WindowStyle::MinimizeBox | WindowStyle::AppWindow | WindowStyle::CenterScreen,
+    Resource::MainMenuTemplate,
+    "Lexamo 3.0 - Hauptmenü",
+    279,
+    138,
+    "MS Shell Dlg",
+    8,
+    &MainMenuMenu105,
+    WindowStyle::MinimizeBox | WindowStyle::AppWindow | WindowStyle::CenterScreen,
     Controls,
 };

@@ -64,7 +64,13 @@ constexpr ControlTemplate Controls[] = {
 
 // The caption is replaced when the quiz initialises.
 const DialogTemplate QuizTemplate103 = {
-    Resource::QuizTemplate, "Lexamo 3.0", 409, 231, "MS Shell Dlg", 8,
-    &QuizMenu106,           WindowStyle::MinimizeBox | WindowStyle::AppWindow | WindowStyle::CenterScreen,
+    Resource::QuizTemplate,
+    "Lexamo 3.0",
+    409,
+    231,
+    "MS Shell Dlg",
+    8,
+    &QuizMenu106,
+    WindowStyle::MinimizeBox | WindowStyle::AppWindow | WindowStyle::CenterScreen,
     Controls,
 };

@@ -30,6 +30,13 @@ constexpr ControlTemplate Controls[] = {
 }  // namespace
 
 const DialogTemplate ResultsTemplate104 = {
-    Resource::ResultsTemplate, "Ende der Verbenabfrage", 222, 162, "MS Shell Dlg", 8, nullptr, WindowStyle::None,
+    Resource::ResultsTemplate,
+    "Ende der Verbenabfrage",
+    222,
+    162,
+    "MS Shell Dlg",
+    8,
+    nullptr,
+    WindowStyle::None,
     Controls,
 };

@@ -10,7 +10,6 @@
 #include "shell/ProgramStyle.h"
 #include "shell/Website.h"
 
-
 bool LexamoApp::InitInstance()
 {
     Application::InitInstance();

@@ -82,8 +82,9 @@ QString CollectionFile()
 {
     const QDir programFolder(QCoreApplication::applicationDirPath());
     const QString name = ExecutableBaseName() + QStringLiteral(".qhc");
-    for (const QString& path : {programFolder.filePath(name),
-                                QDir::cleanPath(programFolder.filePath(QStringLiteral(LEXAMO_INSTALLED_DATA_DIR "/") + name))}) {
+    for (const QString& path :
+         {programFolder.filePath(name),
+          QDir::cleanPath(programFolder.filePath(QStringLiteral(LEXAMO_INSTALLED_DATA_DIR "/") + name))}) {
         const QFileInfo file(path);
         if (file.isFile())
             return file.absoluteFilePath();
@@ -166,9 +167,9 @@ QProcess* RunningViewer(const QWidget* requester)
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->setProcessEnvironment(GermanEnvironment());
-    process->start(ViewerProgram(), QStringList{QStringLiteral("-collectionFile"), collection,
-                                                QStringLiteral("-enableRemoteControl")} +
-                                        ViewerGeometry(requester));
+    process->start(ViewerProgram(),
+                   QStringList{QStringLiteral("-collectionFile"), collection, QStringLiteral("-enableRemoteControl")} +
+                       ViewerGeometry(requester));
     if (!process->waitForStarted(StartTimeout)) {
         delete process;
         return nullptr;
@@ -218,17 +219,19 @@ QString ContextIdentifier(int templateId)
 
 void ShowHelp(QWidget* requester)
 {
-    SendToViewer(requester, {QStringLiteral("show contents"), QStringLiteral("expandToc 1"),
-                             QStringLiteral("setSource ") + ContentsUrl, QStringLiteral("syncContents")});
+    SendToViewer(requester,
+                 {QStringLiteral("show contents"), QStringLiteral("expandToc 1"),
+                  QStringLiteral("setSource ") + ContentsUrl, QStringLiteral("syncContents")});
 }
 
 void ShowContextHelp(QWidget* requester, int templateId)
 {
     // The contents page first: an identifier the collection does not know
     // leaves the viewer there instead of on an unrelated earlier page.
-    SendToViewer(requester, {QStringLiteral("setSource ") + ContentsUrl,
-                             QStringLiteral("activateIdentifier ") + ContextIdentifier(templateId),
-                             QStringLiteral("syncContents")});
+    SendToViewer(requester,
+                 {QStringLiteral("setSource ") + ContentsUrl,
+                  QStringLiteral("activateIdentifier ") + ContextIdentifier(templateId),
+                  QStringLiteral("syncContents")});
 }
 
 void CloseHelp()

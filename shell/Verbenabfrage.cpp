@@ -54,7 +54,9 @@ ShownFields FieldsOf(const QuizEngine* engine, const QuizSelection& selection)
 
 // The bold controls besides every mark and solution: the counts and the current lesson.
 constexpr std::array BoldControls = {
-    Verbenabfrage::VerbCountText,  Verbenabfrage::LessonText, Verbenabfrage::RightCountText,
+    Verbenabfrage::VerbCountText,
+    Verbenabfrage::LessonText,
+    Verbenabfrage::RightCountText,
     Verbenabfrage::WrongCountText,
 };
 
@@ -77,7 +79,7 @@ Verbenabfrage::~Verbenabfrage() = default;
 std::string Verbenabfrage::TitleFor(const QuizSelection& selection)
 {
     return "Lexamo 3.0 - Verbenabfrage - " + selection.TenseLabel + " von " + selection.FromLesson + " bis " +
-           selection.ToLesson;
+        selection.ToLesson;
 }
 
 void Verbenabfrage::BuildMessageMap(MessageMap& map)

@@ -51,9 +51,9 @@ public:
     // The dialog's "Lexamo 3.0 - Verbenabfrage - <tense> von <from> bis <to>".
     static std::string TitleFor(const QuizSelection& selection);
 
-    void OnAction();    // button 1007, Enter, menu 112
+    void OnAction();  // button 1007, Enter, menu 112
     void OnMainMenu();  // button 1005, menu 113
-    void OnQuit();      // button 1006, menu 114
+    void OnQuit();  // button 1006, menu 114
 
 protected:
     void BuildMessageMap(MessageMap& map) override;

@@ -7,6 +7,5 @@
 
 void OpenWebsite()
 {
-    QDesktopServices::openUrl(
-        QUrl(ToQString(WebsiteAddress)));
+    QDesktopServices::openUrl(QUrl(ToQString(WebsiteAddress)));
 }

@@ -15,7 +15,7 @@
 constexpr std::size_t EncryptedChunkSize = 1000;
 
 struct LoadResult {
-    std::string Text;                    // valid when Failure is empty
+    std::string Text;  // valid when Failure is empty
     std::optional<LoadFailure> Failure;
 };
 

@@ -58,8 +58,7 @@ bool Decryptor::DecryptChunk(std::uint8_t* data, std::size_t& size, bool final)
 {
     if (size % BlockSize != 0)
         return false;
-    cbc_decrypt(&Context, DecryptBlocks, BlockSize, Chain, size,
-                data, data);
+    cbc_decrypt(&Context, DecryptBlocks, BlockSize, Chain, size, data, data);
     if (!final)
         return true;
 
@@ -87,8 +86,7 @@ std::string Encrypt(const Key& key, std::string_view plaintext)
 
     std::uint8_t iv[BlockSize] = {};
     auto* bytes = reinterpret_cast<std::uint8_t*>(buffer.data());
-    cbc_encrypt(&context, EncryptBlocks, BlockSize, iv, buffer.size(),
-                bytes, bytes);
+    cbc_encrypt(&context, EncryptBlocks, BlockSize, iv, buffer.size(), bytes, bytes);
     return buffer;
 }
 

@@ -136,8 +136,7 @@ VerbRecord FindVerbRecord(std::string_view text, int number)
     }
 }
 
-VerbRecordIndex::VerbRecordIndex(std::string_view text, int first, int last)
-    : Text(text), First(first)
+VerbRecordIndex::VerbRecordIndex(std::string_view text, int first, int last) : Text(text), First(first)
 {
     if (first > last)
         return;

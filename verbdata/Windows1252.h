@@ -13,8 +13,8 @@ namespace Windows1252 {
 std::string ToUtf8(std::string_view bytes);
 
 struct Unmappable {
-    std::size_t Offset;     // byte offset of the character in the UTF-8 input
-    char32_t CodePoint;     // 0xFFFD for a malformed UTF-8 sequence
+    std::size_t Offset;  // byte offset of the character in the UTF-8 input
+    char32_t CodePoint;  // 0xFFFD for a malformed UTF-8 sequence
 };
 
 // Converts UTF-8 to Windows-1252. Fails on the first character that

@@ -14,8 +14,8 @@ namespace {
 
 constexpr int PasseComposeVerbs = 368;
 
-const std::array<const char*, QuizRowCount> Persons = {"", "me suis", "t'es", "s'est", "nous sommes",
-                                                      "vous êtes", "se sont"};
+const std::array<const char*, QuizRowCount> Persons = {"",          "me suis", "t'es", "s'est", "nous sommes",
+                                                       "vous êtes", "se sont"};
 
 // The seven solutions of a made-up reflexive verb in the passé composé: forms
 // as long as the longest of the course, so the lookups scan a text at least
@@ -47,8 +47,7 @@ std::string PasseComposeText()
 // Answers each verb once with its infinitive wrong, then right.
 class ScriptedLearner : public QuizView {
 public:
-    explicit ScriptedLearner(const std::vector<std::array<std::string, QuizRowCount>>& solutions)
-        : Solutions(solutions)
+    explicit ScriptedLearner(const std::vector<std::array<std::string, QuizRowCount>>& solutions) : Solutions(solutions)
     {
     }
 
@@ -114,14 +113,15 @@ void BM_NormalizeAnswerMegabyte(benchmark::State& state, std::string text)
 
 const std::string Megabyte(1 << 20, ' ');
 BENCHMARK_CAPTURE(BM_NormalizeAnswerMegabyte, spaces_only, Megabyte)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_NormalizeAnswerMegabyte, spaces_inside, "ai" + Megabyte + "eu")
+BENCHMARK_CAPTURE(BM_NormalizeAnswerMegabyte, spaces_inside, "ai" + Megabyte + "eu")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NormalizeAnswerMegabyte, pairs_of_spaces,
+                  [] {
+                      std::string text;
+                      while (text.size() < (1u << 20))
+                          text += "a  ";
+                      return text;
+                  }())
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_NormalizeAnswerMegabyte, pairs_of_spaces, [] {
-    std::string text;
-    while (text.size() < (1u << 20))
-        text += "a  ";
-    return text;
-}())->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

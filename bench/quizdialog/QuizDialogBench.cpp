@@ -20,8 +20,8 @@
 
 #include "catalog/LessonCatalog.h"
 #include "platform/Application.h"
-#include "shell/Verbenabfrage.h"
 #include "shell/Hauptmenue.h"
+#include "shell/Verbenabfrage.h"
 #include "support/QuietPlatformWarnings.h"
 #include "verbdata/EncryptedTextReader.h"
 #include "verbdata/VerbRecord.h"

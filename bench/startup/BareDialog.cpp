@@ -49,7 +49,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
 
-    QStringList tenses = {"présent",    "futur composé", "passé récent", "passé composé",
+    QStringList tenses = {"présent",   "futur composé", "passé récent", "passé composé",
                           "imparfait", "conditionnel",  "subjonctif",   "futur simple"};
     QStringList lessons;
     for (int lesson = 1; lesson <= 29; ++lesson)

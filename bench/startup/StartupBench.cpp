@@ -22,9 +22,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <fcntl.h>
 #include <optional>
 #include <poll.h>
 #include <signal.h>
@@ -89,8 +89,8 @@ std::vector<std::string> ChildEnvironment()
 // Where the children's messages go, for the length of the run.
 std::string ChildMessagesPath()
 {
-    static const std::string path = std::filesystem::temp_directory_path() /
-                                    ("lexamo_bench_startup." + std::to_string(getpid()) + ".log");
+    static const std::string path =
+        std::filesystem::temp_directory_path() / ("lexamo_bench_startup." + std::to_string(getpid()) + ".log");
     return path;
 }
 
@@ -129,8 +129,7 @@ std::optional<Start> StartOnce(const char* program, const char* directory, std::
     // they say why a child failed.
     const std::string messages = ChildMessagesPath();
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, messages.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, messages.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
     pid_t child = 0;
     const long long started = MonotonicNs();
@@ -164,9 +163,9 @@ std::optional<Start> StartOnce(const char* program, const char* directory, std::
     if (text.empty() || std::sscanf(text.c_str(), "%lld %ld", &paintedNs, &peakKb) != 2 || peakKb <= 0 ||
         !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         error = std::string(program) + " did not paint its main window (" +
-                (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
-                                     : "exit code " + std::to_string(WEXITSTATUS(status))) +
-                "): " + Messages(messages);
+            (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                 : "exit code " + std::to_string(WEXITSTATUS(status))) +
+            "): " + Messages(messages);
         return std::nullopt;
     }
     const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };

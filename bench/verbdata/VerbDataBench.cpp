@@ -10,11 +10,11 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "tools/lexamo-data/CourseCheck.h"
 #include "verbdata/EncryptedTextReader.h"
 #include "verbdata/VerbCipher.h"
 #include "verbdata/VerbRecord.h"
 #include "verbdata/Windows1252.h"
-#include "tools/lexamo-data/CourseCheck.h"
 
 namespace fs = std::filesystem;
 

@@ -96,21 +96,14 @@ TEST(LessonCatalogTest, LessonOfVerb)
         std::optional<LessonLabel> Lesson;
     };
     const Case cases[] = {
-        {89, "présent", "Leçon 12"},
-        {89, PC, "Leçon 11"},
-        {78, "présent", "Leçon 10"},
-        {78, PC, "Leçon 10"},
-        {79, "imparfait", "Leçon 11"},
-        {79, PC, "Leçon 11"},
-        {2, "présent", "Leçon 1"},
-        {4, "présent", "Leçon 2"},
-        {5, "présent", "Leçon 4"},   // there is no lesson 3
-        {0, "présent", "Leçon 1"},
-        {-5, PC, "Leçon 1"},
-        {366, "présent", "Leçon 29"},
-        {367, "présent", std::nullopt},
-        {367, PC, "Leçon 29"},
-        {368, PC, "Leçon 29"},
+        {89, "présent", "Leçon 12"},   {89, PC, "Leçon 11"},
+        {78, "présent", "Leçon 10"},   {78, PC, "Leçon 10"},
+        {79, "imparfait", "Leçon 11"}, {79, PC, "Leçon 11"},
+        {2, "présent", "Leçon 1"},     {4, "présent", "Leçon 2"},
+        {5, "présent", "Leçon 4"},  // there is no lesson 3
+        {0, "présent", "Leçon 1"},     {-5, PC, "Leçon 1"},
+        {366, "présent", "Leçon 29"},  {367, "présent", std::nullopt},
+        {367, PC, "Leçon 29"},         {368, PC, "Leçon 29"},
         {369, PC, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -137,8 +130,8 @@ TEST(LessonCatalogTest, DataFilesOfTenses)
     for (const auto& [tense, path] : cases)
         EXPECT_EQ(DataFileOfTense(tense), path) << tense;
 
-    const std::vector<std::string> expected = {"présent", "futur composé", "passé récent", "passé composé",
-                                               "imparfait", "conditionnel", "subjonctif", "futur simple"};
+    const std::vector<std::string> expected = {"présent",   "futur composé", "passé récent", "passé composé",
+                                               "imparfait", "conditionnel",  "subjonctif",   "futur simple"};
     EXPECT_EQ(TenseLabels(), expected);
 }
 

@@ -32,13 +32,12 @@ std::string DataFile(const std::string& name)
 
 TEST(CourseListFormat, ReadsTheFieldsAndNumbersTheFilesWithAndWithoutExtras)
 {
-    const CourseList list = ParseCourseList(
-        "# lesson\tgerman\tfrench\tauxiliary\treflexive\tonly\n"
-        "1\tsein\têtre\tavoir\tno\t-\n"
-        "\n"
-        "11\thinaufgehen\tmonter\têtre\tno\t-\n"
-        "11\thinauftragen\tmonter\tavoir\tno\tpassecompose\n"
-        "12\tsich anziehen\ts'habiller\têtre\tyes\t-\r\n");
+    const CourseList list = ParseCourseList("# lesson\tgerman\tfrench\tauxiliary\treflexive\tonly\n"
+                                            "1\tsein\têtre\tavoir\tno\t-\n"
+                                            "\n"
+                                            "11\thinaufgehen\tmonter\têtre\tno\t-\n"
+                                            "11\thinauftragen\tmonter\tavoir\tno\tpassecompose\n"
+                                            "12\tsich anziehen\ts'habiller\têtre\tyes\t-\r\n");
     ASSERT_TRUE(list.Errors.empty()) << list.Errors.front().What;
     ASSERT_EQ(list.Verbs.size(), 4u);
     const CourseVerb& dress = list.Verbs[3];
@@ -105,13 +104,13 @@ TEST(CourseListFormat, LessonsMayNotGoBackwards)
 
 TEST(CourseExceptionFormat, ReportsUnknownFilesRowsAndEmptyEntries)
 {
-    const CourseExceptions exceptions = ParseCourseExceptions(
-        "present\tprédire\tvous\tprédites\tprédisez\twrong in verbiste\n"
-        "presant\tprédire\tvous\tprédites\tprédisez\tr\n"
-        "present\tprédire\tvos\tprédites\tprédisez\tr\n"
-        "present\tprédire\tvous\tprédites\tprédisez\t\n"
-        "present\tprédire\tvous\tprédisez\tprédisez\tr\n"
-        "present\tprédire\tvous\n");
+    const CourseExceptions exceptions =
+        ParseCourseExceptions("present\tprédire\tvous\tprédites\tprédisez\twrong in verbiste\n"
+                              "presant\tprédire\tvous\tprédites\tprédisez\tr\n"
+                              "present\tprédire\tvos\tprédites\tprédisez\tr\n"
+                              "present\tprédire\tvous\tprédites\tprédisez\t\n"
+                              "present\tprédire\tvous\tprédisez\tprédisez\tr\n"
+                              "present\tprédire\tvous\n");
     ASSERT_EQ(exceptions.Entries.size(), 1u);
     EXPECT_EQ(exceptions.Entries[0].File->Tense, CourseTense::Present);
     EXPECT_EQ(exceptions.Entries[0].Row, 5);
@@ -218,7 +217,7 @@ TEST_F(Course, ThePasseComposeExtrasAreTheTransitiveUseOfAnEtreVerbOfTheirLesson
         extraLessons.push_back(extra.Lesson);
         const bool hasEtreUse = std::any_of(List.Verbs.begin(), List.Verbs.end(), [&](const CourseVerb& verb) {
             return !verb.PasseComposeOnly && verb.French == extra.French && verb.Lesson == extra.Lesson &&
-                   verb.Aux == Auxiliary::Etre;
+                verb.Aux == Auxiliary::Etre;
         });
         EXPECT_TRUE(hasEtreUse) << extra.French << " in lesson " << extra.Lesson;
     }
@@ -233,15 +232,17 @@ TEST_F(Course, EveryFileHoldsTheListsPromptAndInfinitiveForEachNumber)
         const std::vector<const CourseVerb*> verbs = VerbsOfFile(List, file.Tense);
         const std::vector<CourseRecord>& records = Texts[f].Records;
         if (records.size() != verbs.size()) {
-            problems.push_back(std::string(file.Name) + ".txt: " + std::to_string(records.size()) + " records, the list has " +
-                               std::to_string(verbs.size()));
+            problems.push_back(std::string(file.Name) + ".txt: " + std::to_string(records.size()) +
+                               " records, the list has " + std::to_string(verbs.size()));
         }
         for (std::size_t i = 0; i < std::min(records.size(), verbs.size()); ++i) {
             const std::string where = std::string(file.Name) + ".txt:" + std::to_string(records[i].Line) + ": ";
             if (records[i].German != verbs[i]->German)
-                problems.push_back(where + "prompt \"" + records[i].German + "\", the list has \"" + verbs[i]->German + "\"");
+                problems.push_back(where + "prompt \"" + records[i].German + "\", the list has \"" + verbs[i]->German +
+                                   "\"");
             if (records[i].Solutions[0] != verbs[i]->French)
-                problems.push_back(where + "infinitive \"" + records[i].Solutions[0] + "\", the list has \"" + verbs[i]->French + "\"");
+                problems.push_back(where + "infinitive \"" + records[i].Solutions[0] + "\", the list has \"" +
+                                   verbs[i]->French + "\"");
         }
     }
     EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
@@ -255,15 +256,17 @@ TEST_F(Course, PromptsAreUniqueInEachFileAndInfinitivesApartFromTheExtras)
         for (std::size_t i = 0; i < Texts[f].Records.size(); ++i) {
             const auto [at, inserted] = prompts.emplace(Texts[f].Records[i].German, i + 1);
             if (!inserted) {
-                problems.push_back(std::string(CourseFiles()[f].Name) + ".txt: \"" + at->first + "\" is the prompt of verbs " +
-                                   std::to_string(at->second) + " and " + std::to_string(i + 1));
+                problems.push_back(std::string(CourseFiles()[f].Name) + ".txt: \"" + at->first +
+                                   "\" is the prompt of verbs " + std::to_string(at->second) + " and " +
+                                   std::to_string(i + 1));
             }
         }
     }
     std::set<std::string> infinitives;
     for (const CourseVerb& verb : List.Verbs) {
         if (!verb.PasseComposeOnly && !infinitives.insert(verb.French).second)
-            problems.push_back("verbs.tsv:" + std::to_string(verb.Line) + ": " + verb.French + " is in the course twice");
+            problems.push_back("verbs.tsv:" + std::to_string(verb.Line) + ": " + verb.French +
+                               " is in the course twice");
     }
     EXPECT_EQ(infinitives.size(), 366u);
     EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);

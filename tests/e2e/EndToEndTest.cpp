@@ -1,9 +1,8 @@
 // The program in a real X server: Xvfb, the built lexamo started from the
 // build folder, xdotool for the keyboard, lexamo_e2e_bindkeys to put the
-// accented letters on the keyboard and lexamo_e2e_grab for screenshots. One quiz of "présent" from "Leçon 1" to "Leçon 1" is played
-// from the keyboard, accents included, and the marks are read from the
-// screen by their colours. Without Xvfb or xdotool the test is skipped and
-// says why.
+// accented letters on the keyboard and lexamo_e2e_grab for screenshots. One quiz of "présent" from "Leçon 1" to "Leçon
+// 1" is played from the keyboard, accents included, and the marks are read from the screen by their colours. Without
+// Xvfb or xdotool the test is skipped and says why.
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -72,15 +71,9 @@ protected:
         return QString::fromUtf8(out).trimmed();
     }
 
-    void Keys(const QStringList& keys)
-    {
-        Tool("xdotool", QStringList{"key", "--delay", "40"} + keys);
-    }
+    void Keys(const QStringList& keys) { Tool("xdotool", QStringList{"key", "--delay", "40"} + keys); }
 
-    void Type(const std::string& text)
-    {
-        Tool("xdotool", {"type", "--delay", "40", QString::fromStdString(text)});
-    }
+    void Type(const std::string& text) { Tool("xdotool", {"type", "--delay", "40", QString::fromStdString(text)}); }
 
     // The ids of the visible windows whose title matches pattern.
     QStringList Windows(const QString& pattern)
@@ -111,9 +104,9 @@ protected:
             return testing::AssertionSuccess();
         Keep(Screenshot("root"), "e2e-focus-lost.png");
         return testing::AssertionFailure()
-               << "the focus stayed on " << focus.toStdString() << " \""
-               << Tool("xdotool", {"getwindowname", focus}).toStdString() << "\", not on " << window.toStdString()
-               << " \"" << Tool("xdotool", {"getwindowname", window}).toStdString() << "\"";
+            << "the focus stayed on " << focus.toStdString() << " \""
+            << Tool("xdotool", {"getwindowname", focus}).toStdString() << "\", not on " << window.toStdString() << " \""
+            << Tool("xdotool", {"getwindowname", window}).toStdString() << "\"";
     }
 
     // A window, or the whole screen for "root".
@@ -234,7 +227,8 @@ TEST_F(EndToEndTest, QuizFromTheKeyboardThenResultsMenuAndQuit)
     const VerbRecord verb1 = PresentRecord(1);
     const VerbRecord verb2 = PresentRecord(2);
     for (int row = 0; row < QuizRowCount; ++row)
-        ASSERT_NE(verb1.Solutions[row], verb2.Solutions[row]) << "the plan needs verbs 1 and 2 to differ in row " << row;
+        ASSERT_NE(verb1.Solutions[row], verb2.Solutions[row])
+            << "the plan needs verbs 1 and 2 to differ in row " << row;
     std::array<std::string, QuizRowCount> firstTry = verb1.Solutions;
     firstTry[1] = verb2.Solutions[1];
 

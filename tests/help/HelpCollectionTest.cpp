@@ -90,7 +90,8 @@ TEST(HelpCollection, ContentsIndexAndPageLinksAllLeadToExistingPages)
         pagesInContents.insert(item->url().adjusted(QUrl::RemoveFragment).toString());
     }
     for (const QUrl& page : pages)
-        EXPECT_TRUE(pagesInContents.contains(page.toString())) << page.toString().toStdString() << " is not in the contents";
+        EXPECT_TRUE(pagesInContents.contains(page.toString()))
+            << page.toString().toStdString() << " is not in the contents";
 
     const QStringList keywords = engine.indexModel()->stringList();
     EXPECT_GE(keywords.size(), 4);

@@ -51,14 +51,16 @@ ViewerStandIn::ViewerStandIn()
     QFile file(script);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return;
-    file.write(QStringLiteral("#!/bin/sh\n"
-                              "cd '%1' || exit 1\n"
-                              "echo $$ >> starts\n"
-                              "printf '%s\\n' \"$@\" > arguments\n"
-                              "printf '%s\\n' \"LANGUAGE=$LANGUAGE\" \"LC_ALL=$LC_ALL\" \"LC_MESSAGES=$LC_MESSAGES\" > environment\n"
-                              "while IFS= read -r line; do printf '%s\\n' \"$line\" >> commands; done\n")
-                   .arg(Dir_.path())
-                   .toUtf8());
+    file.write(
+        QStringLiteral(
+            "#!/bin/sh\n"
+            "cd '%1' || exit 1\n"
+            "echo $$ >> starts\n"
+            "printf '%s\\n' \"$@\" > arguments\n"
+            "printf '%s\\n' \"LANGUAGE=$LANGUAGE\" \"LC_ALL=$LC_ALL\" \"LC_MESSAGES=$LC_MESSAGES\" > environment\n"
+            "while IFS= read -r line; do printf '%s\\n' \"$line\" >> commands; done\n")
+            .arg(Dir_.path())
+            .toUtf8());
     file.close();
     if (!file.setPermissions(file.permissions() | QFile::ExeOwner))
         return;

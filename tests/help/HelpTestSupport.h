@@ -19,7 +19,6 @@ class QWidget;
 // The help collection the build made beside the executable, opened read-only.
 std::unique_ptr<QHelpEngineCore> OpenBuiltCollection();
 
-
 // Whether a process of this id still exists (a zombie counts).
 bool ProcessExists(qint64 pid);
 

@@ -4,21 +4,21 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHelpEngineCore>
 #include <QLineEdit>
-#include <QElapsedTimer>
 #include <QRect>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <sys/types.h>
 
@@ -108,13 +108,15 @@ TEST_F(StandInViewer, ShowHelpOpensTheContentsOfTheCollectionBesideTheExecutable
     ASSERT_TRUE(viewer.WaitForCommand(QStringLiteral("syncContents")));
 
     const QStringList arguments = viewer.Arguments();
-    EXPECT_EQ(arguments.mid(0, 3),
-              (QStringList{QStringLiteral("-collectionFile"),
-                           QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lexamo_test_help.qhc")),
-                           QStringLiteral("-enableRemoteControl")}));
+    EXPECT_EQ(
+        arguments.mid(0, 3),
+        (QStringList{QStringLiteral("-collectionFile"),
+                     QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lexamo_test_help.qhc")),
+                     QStringLiteral("-enableRemoteControl")}));
     EXPECT_TRUE(QFileInfo(arguments.value(1)).isFile());
-    EXPECT_EQ(viewer.Environment(), (QStringList{QStringLiteral("LANGUAGE=de"), QStringLiteral("LC_ALL="),
-                                                 QStringLiteral("LC_MESSAGES=de_DE.UTF-8")}));
+    EXPECT_EQ(viewer.Environment(),
+              (QStringList{QStringLiteral("LANGUAGE=de"), QStringLiteral("LC_ALL="),
+                           QStringLiteral("LC_MESSAGES=de_DE.UTF-8")}));
 
     // It opens wide, on the requester's screen: "-geometry WxH+X+Y".
     ASSERT_EQ(arguments.size(), 5);

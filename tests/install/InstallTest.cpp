@@ -99,8 +99,8 @@ protected:
             InstallLog = "no temporary folder";
             return;
         }
-        const Finished install = RunToEnd(QStringLiteral(LEXAMO_CMAKE),
-                                          {"--install", LEXAMO_BUILD_DIR, "--prefix", PrefixFolder()});
+        const Finished install =
+            RunToEnd(QStringLiteral(LEXAMO_CMAKE), {"--install", LEXAMO_BUILD_DIR, "--prefix", PrefixFolder()});
         Installed = install.Done && install.ExitCode == 0;
         InstallLog = (install.Out + install.Err).toStdString();
     }
@@ -150,8 +150,9 @@ TEST_F(InstalledTree, CourseIsTheEightBuiltFilesAndPassesTheInstalledDataToolsCh
         EXPECT_TRUE(ReadAll(verben.filePath(name)) == built) << "the installed file differs from the built one";
     }
     expected.sort();
-    EXPECT_EQ(verben.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name).join(' ').toStdString(),
-              expected.join(' ').toStdString());
+    EXPECT_EQ(
+        verben.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name).join(' ').toStdString(),
+        expected.join(' ').toStdString());
 
     const Finished check = RunToEnd(InPrefix(LEXAMO_INSTALL_BIN_DIR "/lexamo-data"), {"check", verben.path()});
     ASSERT_TRUE(check.Done);
@@ -251,7 +252,8 @@ TEST_F(InstalledTree, DesktopEntryAndAppStreamDataNameWhatIsInstalled)
     EXPECT_TRUE(QFileInfo(InPrefix(LEXAMO_INSTALL_BIN_DIR "/" + exec.section(' ', 0, 0))).isExecutable())
         << "Exec=" << exec.toStdString();
     const QString icon = DesktopValue(entry, "Icon");
-    EXPECT_TRUE(QFileInfo::exists(share.filePath("icons/hicolor/scalable/apps/" + icon + ".svg"))) << "Icon=" << icon.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(share.filePath("icons/hicolor/scalable/apps/" + icon + ".svg")))
+        << "Icon=" << icon.toStdString();
 
     EXPECT_EQ(AllMatches(metainfo, "<id>([^<]*)</id>").join(' ').toStdString(), LEXAMO_APP_ID);
     EXPECT_EQ(AllMatches(metainfo, "<launchable type=\"desktop-id\">([^<]*)</launchable>").join(' ').toStdString(),
@@ -270,7 +272,8 @@ TEST_F(InstalledTree, DesktopEntryAndAppStreamDataPassTheirValidators)
 {
     for (const char* tool : {"desktop-file-validate", "appstreamcli"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            GTEST_SKIP() << tool << " not found (Debian packages desktop-file-utils, appstream; scripts/deps installs them)";
+            GTEST_SKIP() << tool
+                         << " not found (Debian packages desktop-file-utils, appstream; scripts/deps installs them)";
     }
     const QDir share(ShareFolder());
     const Finished desktop =

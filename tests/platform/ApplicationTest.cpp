@@ -168,11 +168,8 @@ TEST_F(ApplicationTest, F1AsksForTheTopicOfTheDialogWithTheFocus)
         bool Asks;
     };
     const Case cases[] = {
-        {Qt::NoModifier, true},
-        {Qt::KeypadModifier, true},
-        {Qt::ShiftModifier, false},
-        {Qt::ControlModifier, false},
-        {Qt::AltModifier, false},
+        {Qt::NoModifier, true},       {Qt::KeypadModifier, true}, {Qt::ShiftModifier, false},
+        {Qt::ControlModifier, false}, {Qt::AltModifier, false},
     };
     for (const Case& c : cases) {
         probe::Dialog dialog;

@@ -27,10 +27,9 @@ TEST(DataExchange, WritingSelectsTheFirstEntryThatBeginsWithTheTextIgnoringCase)
         int Selected;  // -1: the selection stays as it was
     };
     const Case cases[] = {
-        {"Leçon 1", 0},   // "Leçon 1" comes before "leçon 10"
-        {"LEÇON 2", 1},   // case does not matter, also beyond ASCII
-        {"leçon 10", 2},
-        {"Zei", 3},       // a beginning is enough
+        {"Leçon 1", 0},  // "Leçon 1" comes before "leçon 10"
+        {"LEÇON 2", 1},  // case does not matter, also beyond ASCII
+        {"leçon 10", 2}, {"Zei", 3},  // a beginning is enough
         {"Leçon 3", -1},  // no entry begins with it
     };
     for (const Case& c : cases) {
@@ -179,8 +178,8 @@ TEST(Dialog, TheWaysToEndARun)
         {"close box", [](probe::Dialog& d) { d.close(); }, IdCancel, 1},
         {"Cancel button", [](probe::Dialog& d) { d.ControlAs<QPushButton>(IdCancel)->click(); }, IdCancel, 0},
         {"Enter on the list", [](probe::Dialog& d) { QTest::keyClick(d.ListControl, Qt::Key_Return); }, IdOk, 0},
-        {"Enter on the edit field",
-         [](probe::Dialog& d) { QTest::keyClick(d.Control(probe::Edit), Qt::Key_Return); }, IdOk, 0},
+        {"Enter on the edit field", [](probe::Dialog& d) { QTest::keyClick(d.Control(probe::Edit), Qt::Key_Return); },
+         IdOk, 0},
         {"Enter on the Cancel button",
          [](probe::Dialog& d) {
              d.Control(IdCancel)->setFocus();

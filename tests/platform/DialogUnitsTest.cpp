@@ -18,9 +18,9 @@ TEST(DialogUnits, ConvertWithRoundingToTheNearestPixel)
     };
     const Case cases[] = {
         {279, 138, {7, 13}, 488, 224},  // 488.25 and 224.25 round down
-        {1, 1, {6, 13}, 2, 2},          // 1.5 and 1.625 round up
-        {2, 2, {6, 13}, 3, 3},          // 3.0 and 3.25
-        {14, 4, {7, 13}, 25, 7},        // halves round up: 24.5 and 6.5
+        {1, 1, {6, 13}, 2, 2},  // 1.5 and 1.625 round up
+        {2, 2, {6, 13}, 3, 3},  // 3.0 and 3.25
+        {14, 4, {7, 13}, 25, 7},  // halves round up: 24.5 and 6.5
         {0, 0, {7, 13}, 0, 0},
     };
     for (const Case& c : cases) {

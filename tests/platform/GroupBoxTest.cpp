@@ -48,7 +48,8 @@ TEST(GroupBoxControl, TheFrameIsALineHalfAFontHeightDownAndTheCaptionSitsOnIt)
         // A caption is drawn above the line's height, where nothing else
         // is, and blanks the line between its letters.
         const bool captioned = *caption != '\0';
-        const int captionEnd = group.fontMetrics().averageCharWidth() + group.fontMetrics().horizontalAdvance(group.Title());
+        const int captionEnd =
+            group.fontMetrics().averageCharWidth() + group.fontMetrics().horizontalAdvance(group.Title());
         bool ink = false;
         for (int y = 0; y < top; ++y) {
             for (int x = 0; x < captionEnd; ++x)

@@ -75,10 +75,7 @@ protected:
         ++InitCalls;
         return ::Dialog::OnInitDialog();
     }
-    std::optional<QColor> ControlColour(int id) const override
-    {
-        return id == Value ? ValueColour : std::nullopt;
-    }
+    std::optional<QColor> ControlColour(int id) const override { return id == Value ? ValueColour : std::nullopt; }
     void OnClose() override
     {
         ++CloseCalls;

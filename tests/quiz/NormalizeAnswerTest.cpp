@@ -13,7 +13,10 @@ const std::string NoBreakSpace = "\xC2\xA0";  // U+00A0 in UTF-8
 
 TEST(NormalizeAnswerTest, DropsWhiteSpaceAroundAndCollapsesSpacesInside)
 {
-    struct Case { std::string text; std::string normalized; };
+    struct Case {
+        std::string text;
+        std::string normalized;
+    };
     const Case cases[] = {
         {"", ""},
         {"   ", ""},
@@ -22,14 +25,14 @@ TEST(NormalizeAnswerTest, DropsWhiteSpaceAroundAndCollapsesSpacesInside)
         {"  suis   allé  ", "suis allé"},
         {"\t\r\nsuis allé\r\n\t", "suis allé"},
         {"a  b   c    d", "a b c d"},
-        {"suis\tallé", "suis\tallé"},               // only the space collapses
-        {"suis \t allé", "suis \t allé"},           // a tab between spaces keeps one on each side
+        {"suis\tallé", "suis\tallé"},  // only the space collapses
+        {"suis \t allé", "suis \t allé"},  // a tab between spaces keeps one on each side
         {"suis  \t  allé", "suis \t allé"},
         {"suis\n\nallé", "suis\n\nallé"},
         {"suis" + NoBreakSpace + NoBreakSpace + "allé", "suis" + NoBreakSpace + NoBreakSpace + "allé"},
         {NoBreakSpace + "suis" + NoBreakSpace, NoBreakSpace + "suis" + NoBreakSpace},
-        {" \xE9t\xE9 ", "\xE9t\xE9"},               // bytes >= 128 are kept as they are
-        {"Êtes  Allés", "Êtes Allés"},              // no change of case or accents
+        {" \xE9t\xE9 ", "\xE9t\xE9"},  // bytes >= 128 are kept as they are
+        {"Êtes  Allés", "Êtes Allés"},  // no change of case or accents
     };
     for (const Case& c : cases)
         EXPECT_EQ(QuizEngine::NormalizeAnswer(c.text), c.normalized) << "'" << c.text << "'";
@@ -46,7 +49,11 @@ TEST(NormalizeAnswerTest, LongRunsOfSpaces)
 // One row typed as given, the other six right, one check of verb 3.
 TEST(NormalizeAnswerTest, AnswersAreJudgedNormalizedAndKeptAsTyped)
 {
-    struct Case { int row; std::string typed; bool right; };
+    struct Case {
+        int row;
+        std::string typed;
+        bool right;
+    };
     const Case cases[] = {
         {1, "  me  suis   souvenu  ", true},
         {0, "\tse souvenir\r\n", true},
@@ -60,7 +67,10 @@ TEST(NormalizeAnswerTest, AnswersAreJudgedNormalizedAndKeptAsTyped)
         {5, "VOUS ÊTES SOUVENUS", false},
         {4, "nous sommes souvenus" + NoBreakSpace, false},
         {4, NoBreakSpace + "nous sommes souvenus", false},
-        {2, "t\xE2\x80\x99" "es souvenu", false},  // typographic apostrophe
+        {2,
+         "t\xE2\x80\x99"
+         "es souvenu",
+         false},  // typographic apostrophe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << " '" << c.typed << "'");

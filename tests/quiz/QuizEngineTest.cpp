@@ -41,13 +41,15 @@ struct Quiz {
 
 TEST(QuizEngineTest, RejectsRangesTheDrawCannotServe)
 {
-    struct Case { int first; int last; };
+    struct Case {
+        int first;
+        int last;
+    };
     const Case bad[] = {{5, 4}, {1, 0}, {0, 3}, {-3, -1}, {INT_MIN, INT_MAX}};
     RecordingView view;
     ScriptedDraw draw({});
     for (const Case& c : bad) {
-        EXPECT_THROW(QuizEngine(Selection(c.first, c.last), FixtureText(), view, draw),
-                     std::invalid_argument)
+        EXPECT_THROW(QuizEngine(Selection(c.first, c.last), FixtureText(), view, draw), std::invalid_argument)
             << c.first << ".." << c.last;
     }
     EXPECT_NO_THROW(QuizEngine(Selection(INT_MAX, INT_MAX), FixtureText(), view, draw));
@@ -81,15 +83,15 @@ TEST(QuizEngineTest, StartPresentsTheFirstVerbAndShowsNothing)
 
 TEST(QuizEngineTest, DrawMapsRawValuesOntoTheRange)
 {
-    struct Case { int first; int last; int raw; int verb; };
+    struct Case {
+        int first;
+        int last;
+        int raw;
+        int verb;
+    };
     const Case cases[] = {
-        {1, 4, 0, 1},
-        {1, 4, 3, 4},
-        {1, 4, 4, 1},
-        {1, 4, INT_MAX, 4},   // RAND_MAX of glibc
-        {90, 96, 10, 93},
-        {7, 7, 12345, 7},
-        {1, 4, -1, 4},        // a source that breaks its promise stays in range
+        {1, 4, 0, 1},     {1, 4, 3, 4},     {1, 4, 4, 1},  {1, 4, INT_MAX, 4},  // RAND_MAX of glibc
+        {90, 96, 10, 93}, {7, 7, 12345, 7}, {1, 4, -1, 4},  // a source that breaks its promise stays in range
     };
     for (const Case& c : cases) {
         Quiz quiz(Selection(c.first, c.last), {c.raw});
@@ -209,10 +211,10 @@ TEST(QuizEngineTest, WholeQuizEndsWithItsResultAndCloses)
 
     // Verb order 4, 1, 3, 2.
     const std::vector<std::vector<unsigned>> checksPerVerb = {
-        {0},                    // right at once
-        {0b1111111},            // revealed at once
-        {0b0000111, 0},         // right after a wrong check
-        {0b0000011, 0b0000011}, // revealed on the second check
+        {0},  // right at once
+        {0b1111111},  // revealed at once
+        {0b0000111, 0},  // right after a wrong check
+        {0b0000011, 0b0000011},  // revealed on the second check
     };
     for (std::size_t v = 0; v < checksPerVerb.size(); ++v) {
         for (unsigned wrong : checksPerVerb[v])
@@ -286,7 +288,10 @@ TEST(QuizEngineTest, OperationsOutsideTheirStateDoNothing)
 
     engine.NextVerb();
     quiz.CheckWith(0);
-    quiz.View.WhileResultsShown = [&] { engine.NextVerb(); engine.CheckAnswers(); };
+    quiz.View.WhileResultsShown = [&] {
+        engine.NextVerb();
+        engine.CheckAnswers();
+    };
     engine.NextVerb();
     EXPECT_TRUE(engine.HasEnded());
     engine.NextVerb();
@@ -314,7 +319,7 @@ TEST(QuizEngineTest, LessonOfEachPresentedVerb)
         const char* tense;
         int first;
         int last;
-        std::vector<int> draws;            // raw values: offset into the range
+        std::vector<int> draws;  // raw values: offset into the range
         std::vector<const char*> lessons;  // after each presentation
     };
     const Case cases[] = {

@@ -11,8 +11,7 @@
 
 namespace quiztest {
 
-ScriptedDraw::ScriptedDraw(std::vector<int> values, std::time_t now)
-    : NowValue(now), Values(std::move(values))
+ScriptedDraw::ScriptedDraw(std::vector<int> values, std::time_t now) : NowValue(now), Values(std::move(values))
 {
 }
 
@@ -71,8 +70,10 @@ const std::vector<FixtureVerb>& FixtureVerbs()
     static const std::vector<FixtureVerb> verbs = {
         {1, "sein", {"être", "ai été", "as été", "a été", "avons été", "avez été", "ont été"}},
         {2, "gehen", {"aller", "suis allé", "es allé", "est allé", "sommes allés", "êtes allés", "sont allés"}},
-        {3, "sich erinnern", {"se souvenir", "me suis souvenu", "t'es souvenu", "s'est souvenu",
-                              "nous sommes souvenus", "vous êtes souvenus", "se sont souvenus"}},
+        {3,
+         "sich erinnern",
+         {"se souvenir", "me suis souvenu", "t'es souvenu", "s'est souvenu", "nous sommes souvenus",
+          "vous êtes souvenus", "se sont souvenus"}},
         {4, "haben", {"avoir", "ai eu", "as eu", "a eu", "avons eu", "avez eu", "ont eu"}},
         {5, "essen", {"manger", "ai mangé", "as mangé", "a mangé", "avons mangé", "avez mangé", "ont mangé"}},
     };
@@ -82,8 +83,8 @@ const std::vector<FixtureVerb>& FixtureVerbs()
 const FixtureVerb& Verb(int number)
 {
     const auto& verbs = FixtureVerbs();
-    const auto it = std::find_if(verbs.begin(), verbs.end(),
-                                 [number](const FixtureVerb& v) { return v.Number == number; });
+    const auto it =
+        std::find_if(verbs.begin(), verbs.end(), [number](const FixtureVerb& v) { return v.Number == number; });
     if (it == verbs.end())
         throw std::out_of_range("no fixture verb " + std::to_string(number));
     return *it;

@@ -86,8 +86,8 @@ const std::string& FixtureText();
 // spoiled by a trailing "x".
 std::array<std::string, QuizRowCount> Answers(int verb, unsigned wrongRows = 0);
 
-QuizSelection Selection(int first, int last, std::string tense = "passé composé",
-                        std::string from = "Leçon 1", std::string to = "Leçon 2");
+QuizSelection Selection(int first, int last, std::string tense = "passé composé", std::string from = "Leçon 1",
+                        std::string to = "Leçon 2");
 
 // The invariants that hold between any two operations once a quiz has started.
 void ExpectInvariants(const QuizEngine& engine);

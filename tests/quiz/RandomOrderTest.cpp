@@ -76,7 +76,7 @@ TEST(RandomOrder, FollowsSrandAndRandForAFixedSeed)
     const Case cases[] = {
         {1'700'000'000, 1, 60},
         {12345, 1, 60},
-        {1'700'000'000, 90, 96},   // a range that does not start at 1
+        {1'700'000'000, 90, 96},  // a range that does not start at 1
         {1'700'000'000, 366, 366},  // a single verb
         {0, 1, 2},
     };

@@ -155,7 +155,8 @@ TEST_F(QuizAccessibility, InputsAreNamedByTheirRowsAndDescribedByThePrompt)
                              row == 0 ? record.GermanInfinitive : std::string()});
         const std::string verbs = TextOf(Quiz.Control(Q::VerbCountText));
         cases.push_back({Q::VerbCountText, QAccessible::StaticText, "Anzahl Verben: " + verbs});
-        cases.push_back({Q::LessonText, QAccessible::StaticText, "Aktuelle Lektion: " + Quiz.Engine()->CurrentLesson()});
+        cases.push_back(
+            {Q::LessonText, QAccessible::StaticText, "Aktuelle Lektion: " + Quiz.Engine()->CurrentLesson()});
         cases.push_back({Q::RightCountText, QAccessible::StaticText, "richtig: 0"});
         cases.push_back({Q::WrongCountText, QAccessible::StaticText, "falsch: 0"});
         cases.push_back({Q::TenseText, QAccessible::StaticText, "Zeit: présent"});
@@ -237,20 +238,21 @@ TEST(Accessibility, ResultsAreReadWithTheirLabelsAndTheFaceByItsMeaning)
         result.WrongCount = 4 - c.Right;
         results.SetResult(result);
         RunModal(results, [&] {
-            ExpectControls(results,
-                           {
-                               {EndeAbfrage::TenseText, QAccessible::StaticText, "Zeit: présent"},
-                               {EndeAbfrage::LessonsText, QAccessible::StaticText, "Lektion(en): von Leçon 1 bis Leçon 2"},
-                               {EndeAbfrage::VerbCountText, QAccessible::StaticText, "Anzahl Verben: 4"},
-                               {EndeAbfrage::RightCountText, QAccessible::StaticText,
-                                "Anzahl richtig konjugierte: " + std::to_string(c.Right)},
-                               {EndeAbfrage::WrongCountText, QAccessible::StaticText,
-                                "Anzahl falsch konjugierte: " + std::to_string(4 - c.Right)},
-                               {EndeAbfrage::RateText, QAccessible::StaticText, std::string("Erfolgsquote: ") + c.Rate},
-                               {EndeAbfrage::Face, QAccessible::Graphic, c.Face},
-                               {IdCancel, QAccessible::Button, "OK"},
-                           },
-                           c.Rate);
+            ExpectControls(
+                results,
+                {
+                    {EndeAbfrage::TenseText, QAccessible::StaticText, "Zeit: présent"},
+                    {EndeAbfrage::LessonsText, QAccessible::StaticText, "Lektion(en): von Leçon 1 bis Leçon 2"},
+                    {EndeAbfrage::VerbCountText, QAccessible::StaticText, "Anzahl Verben: 4"},
+                    {EndeAbfrage::RightCountText, QAccessible::StaticText,
+                     "Anzahl richtig konjugierte: " + std::to_string(c.Right)},
+                    {EndeAbfrage::WrongCountText, QAccessible::StaticText,
+                     "Anzahl falsch konjugierte: " + std::to_string(4 - c.Right)},
+                    {EndeAbfrage::RateText, QAccessible::StaticText, std::string("Erfolgsquote: ") + c.Rate},
+                    {EndeAbfrage::Face, QAccessible::Graphic, c.Face},
+                    {IdCancel, QAccessible::Button, "OK"},
+                },
+                c.Rate);
             results.EndDialog(IdCancel);
         });
     }

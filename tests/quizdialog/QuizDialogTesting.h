@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "verbdata/VerbRecord.h"
 #include "tests/support/WaitProcessingEvents.h"
+#include "verbdata/VerbRecord.h"
 
 class Dialog;
 class QTimer;
@@ -36,7 +36,6 @@ public:
 private:
     QTimer* Timer_;
 };
-
 
 // Runs dialog modally with step called inside its run; returns DoModal's code.
 int RunModal(Dialog& dialog, const std::function<void()>& step);

@@ -18,11 +18,11 @@
 
 #include "catalog/LessonCatalog.h"
 #include "platform/Application.h"
-#include "shell/EndeAbfrage.h"
-#include "shell/Verbenabfrage.h"
 #include "resources/ResourceIds.h"
+#include "shell/EndeAbfrage.h"
 #include "shell/Hauptmenue.h"
 #include "shell/LexamoApp.h"
+#include "shell/Verbenabfrage.h"
 #include "tests/quizdialog/QuizDialogTesting.h"
 
 using namespace quizdialogtest;
@@ -142,8 +142,7 @@ TEST_F(QuizFlowTest, WholeQuizEndsWithResultsAndTheMenuComesBack)
             EXPECT_FALSE(quiz.BackToMenu());
             EXPECT_EQ(quiz.Selection().FirstVerb, 1);
             EXPECT_EQ(quiz.Selection().LastVerb, 2);
-            EXPECT_EQ(quiz.windowTitle().toStdString(),
-                      "Lexamo 3.0 - Verbenabfrage - présent von Leçon 1 bis Leçon 1");
+            EXPECT_EQ(quiz.windowTitle().toStdString(), "Lexamo 3.0 - Verbenabfrage - présent von Leçon 1 bis Leçon 1");
             ExpectFreshVerb(quiz, tense, 0, 0);
 
             // First verb: every row right, typed as a user types, spaces
@@ -240,10 +239,8 @@ TEST(QuizWaysOut, MenuComesBackOrTheProgramEnds)
     const auto click = [](int id) { return [id](Q& quiz) { quiz.ControlAs<QPushButton>(id)->click(); }; };
     const auto menuItem = [](int command) { return [command](Q& quiz) { quiz.MenuCommand(command)->trigger(); }; };
     const WayOut ways[] = {
-        {"button H&auptmenü", click(Q::MainMenuButton), true},
-        {"menu &Hauptmenü", menuItem(Command::BackToMenu), true},
-        {"button &Beenden", click(Q::QuitButton), false},
-        {"menu &Beenden", menuItem(Command::Quit), false},
+        {"button H&auptmenü", click(Q::MainMenuButton), true}, {"menu &Hauptmenü", menuItem(Command::BackToMenu), true},
+        {"button &Beenden", click(Q::QuitButton), false},      {"menu &Beenden", menuItem(Command::Quit), false},
         {"close box", [](Q& quiz) { quiz.close(); }, false},
     };
 
@@ -378,7 +375,8 @@ TEST(QuizResultsWaysOut, EveryWayOfClosingTheResultsBringsTheMenuBack)
                     auto* results = qobject_cast<EndeAbfrage*>(Application::Instance().ModalRuns().back());
                     ASSERT_NE(results, nullptr);
                     // Keys go to the active window, as soon as it is active.
-                    ASSERT_TRUE(WaitProcessingEvents([&] { return QApplication::focusWidget() == results->Control(IdCancel); }));
+                    ASSERT_TRUE(WaitProcessingEvents(
+                        [&] { return QApplication::focusWidget() == results->Control(IdCancel); }));
                     way.Close(*results);
                     closed = true;
                 });

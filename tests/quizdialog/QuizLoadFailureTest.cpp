@@ -15,11 +15,11 @@
 #include <unistd.h>
 
 #include "platform/Application.h"
-#include "shell/Verbenabfrage.h"
 #include "resources/ResourceIds.h"
 #include "shell/Hauptmenue.h"
 #include "shell/LexamoApp.h"
 #include "shell/ShowFatalError.h"
+#include "shell/Verbenabfrage.h"
 #include "tests/quizdialog/QuizDialogTesting.h"
 #include "tools/lexamo-data/DataFileWriter.h"
 
@@ -105,8 +105,7 @@ void RunQuizIn(const fs::path& folder, const std::function<void(Verbenabfrage&)>
 
 TEST(QuizLoadFailureDeathTest, ShowsTheErrorOverTheMenuAndEndsWithStatusZero)
 {
-    const std::string notLoadable =
-        R"(text=\[Die Datei "\.\\Verben\\present\.dat" konnte nicht geladen werden!\])";
+    const std::string notLoadable = R"(text=\[Die Datei "\.\\Verben\\present\.dat" konnte nicht geladen werden!\])";
     struct Case {
         const char* Name;
         std::optional<std::string> PresentDat;

@@ -5,8 +5,8 @@
 
 #include "platform/Application.h"
 #include "platform/PictureControl.h"
-#include "shell/EndeAbfrage.h"
 #include "resources/ResourceIds.h"
+#include "shell/EndeAbfrage.h"
 #include "tests/platform/ModalRun.h"
 #include "tests/platform/ProbeDialog.h"
 
@@ -46,17 +46,13 @@ TEST(EndeAbfrage, RatesRoundHalvesUpAndPickTheFace)
         std::string_view Face;
     };
     const Case cases[] = {
-        {0, 8, "0%", Resource::SadFace},
-        {1, 8, "13%", Resource::SadFace},        // 12.5
-        {1, 3, "33%", Resource::SadFace},
-        {4, 8, "50%", Resource::NeutralFace},
+        {0, 8, "0%", Resource::SadFace},          {1, 8, "13%", Resource::SadFace},  // 12.5
+        {1, 3, "33%", Resource::SadFace},         {4, 8, "50%", Resource::NeutralFace},
         {99, 200, "50%", Resource::NeutralFace},  // 49.5
-        {2, 3, "67%", Resource::NeutralFace},
-        {8, 9, "89%", Resource::NeutralFace},     // 88.9
+        {2, 3, "67%", Resource::NeutralFace},     {8, 9, "89%", Resource::NeutralFace},  // 88.9
         {179, 200, "90%", Resource::SmilingFace},  // 89.5
-        {9, 10, "90%", Resource::SmilingFace},
-        {10, 10, "100%", Resource::SmilingFace},
-        {0, 0, "0%", Resource::SadFace},           // no verbs: no division
+        {9, 10, "90%", Resource::SmilingFace},    {10, 10, "100%", Resource::SmilingFace},
+        {0, 0, "0%", Resource::SadFace},  // no verbs: no division
     };
     for (const Case& c : cases) {
         Inspect(Result(c.Right, c.Verbs), [&](EndeAbfrage& d) {
@@ -136,10 +132,11 @@ TEST(EndeAbfrage, EveryWayOfClosingEndsItAsCancelOverItsOwner)
         RunModal(quiz, [&] {
             EndeAbfrage results;
             results.SetResult(Result(3, 4));
-            EXPECT_EQ(RunModal(results, [&] {
-                          EXPECT_EQ(results.parentWidget(), &quiz) << c.Way;
-                          c.Act(results);
-                      }),
+            EXPECT_EQ(RunModal(results,
+                               [&] {
+                                   EXPECT_EQ(results.parentWidget(), &quiz) << c.Way;
+                                   c.Act(results);
+                               }),
                       IdCancel)
                 << c.Way;
             EXPECT_TRUE(quiz.IsWindowOpen()) << c.Way;

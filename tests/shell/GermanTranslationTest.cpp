@@ -44,8 +44,9 @@ TEST(GermanTranslation, TheContextMenuOfAnInputIsGerman)
     QCoreApplication::removeTranslator(translator);
     delete translator;
 
-    EXPECT_EQ(german, (std::vector<std::string>{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren",
-                                   "Einf&ügen", "Löschen", "Alles auswählen"}));
+    EXPECT_EQ(german,
+              (std::vector<std::string>{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen",
+                                        "Löschen", "Alles auswählen"}));
 }
 
 TEST(GermanTranslation, AMissingTranslationLeavesQtsEnglish)

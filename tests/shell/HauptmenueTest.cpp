@@ -10,11 +10,11 @@
 
 #include "catalog/LessonCatalog.h"
 #include "platform/Application.h"
+#include "quiz/QuizSelection.h"
 #include "resources/ResourceIds.h"
 #include "shell/Hauptmenue.h"
 #include "shell/LexamoApp.h"
 #include "shell/LexamoHelp.h"
-#include "quiz/QuizSelection.h"
 #include "tests/platform/ModalRun.h"
 
 namespace {
@@ -167,11 +167,8 @@ TEST_F(HauptmenueTest, EnterPressesOkUnlessBeendenHasTheFocus)
         bool EndsTheRun;
     };
     const Case cases[] = {
-        {Hauptmenue::TenseList, true, false},
-        {Hauptmenue::FromList, true, false},
-        {Hauptmenue::ToList, true, false},
-        {Hauptmenue::OkButton, true, false},
-        {Hauptmenue::QuitButton, false, true},
+        {Hauptmenue::TenseList, true, false}, {Hauptmenue::FromList, true, false},   {Hauptmenue::ToList, true, false},
+        {Hauptmenue::OkButton, true, false},  {Hauptmenue::QuitButton, false, true},
     };
     for (const Case& c : cases) {
         Hauptmenue menu;
@@ -220,10 +217,8 @@ TEST(MakeQuizSelection, TakesTheRangeFromTheTensesNumbering)
         int First, Last;
     };
     const Case cases[] = {
-        {"présent", "Leçon 1", "Leçon 1", 1, 2},
-        {"présent", "Leçon 1", "Leçon 2", 1, 4},
-        {"imparfait", "Leçon 12", "Leçon 29", 89, 366},
-        {"passé composé", "Leçon 12", "Leçon 29", 90, 368},
+        {"présent", "Leçon 1", "Leçon 1", 1, 2},           {"présent", "Leçon 1", "Leçon 2", 1, 4},
+        {"imparfait", "Leçon 12", "Leçon 29", 89, 366},    {"passé composé", "Leçon 12", "Leçon 29", 90, 368},
         {"passé composé", "Leçon 11", "Leçon 11", 79, 89},
     };
     for (const Case& c : cases) {
@@ -249,7 +244,8 @@ TEST_F(HauptmenueTest, EveryWayOutEndsTheProgram)
         {"close box", [](Hauptmenue& m) { m.close(); }},
         {"button Beenden", [](Hauptmenue& m) { m.ControlAs<QPushButton>(Hauptmenue::QuitButton)->click(); }},
         {"menu Beenden", [](Hauptmenue& m) { m.MenuCommand(Command::Quit)->trigger(); }},
-        {"close posted by a quiz", [](Hauptmenue& m) {
+        {"close posted by a quiz",
+         [](Hauptmenue& m) {
              m.HideWindow();
              m.PostClose();
          }},

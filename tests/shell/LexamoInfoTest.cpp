@@ -57,10 +57,11 @@ TEST(LexamoInfo, FourWaysToCloseIt)
         app.SetMainWindow(&owner);
         RunModal(owner, [&] {
             LexamoInfo box;
-            EXPECT_EQ(RunModal(box, [&] {
-                          EXPECT_EQ(box.parentWidget(), &owner) << c.Way;
-                          c.Act(box);
-                      }),
+            EXPECT_EQ(RunModal(box,
+                               [&] {
+                                   EXPECT_EQ(box.parentWidget(), &owner) << c.Way;
+                                   c.Act(box);
+                               }),
                       IdCancel)
                 << c.Way;
             EXPECT_TRUE(owner.IsWindowOpen()) << c.Way;

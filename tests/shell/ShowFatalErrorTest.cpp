@@ -19,8 +19,7 @@ int DialogsDestroyed = 0;
 void RecordBox(QWidget* owner, const std::string& caption, const std::string& text)
 {
     ++BoxesShown;
-    std::fprintf(stderr, "box: owner=%s caption=[%s] text=[%s]\n", owner ? "yes" : "no", caption.c_str(),
-                 text.c_str());
+    std::fprintf(stderr, "box: owner=%s caption=[%s] text=[%s]\n", owner ? "yes" : "no", caption.c_str(), text.c_str());
 }
 
 // Runs at exit, after ShowFatalError: exit handlers still run.
@@ -79,11 +78,10 @@ TEST(ShowFatalErrorDeathTest, TheRealBoxIsOwnedByTheReporterAndNothingClosesAfte
                     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                     if (!box)
                         return;
-                    std::fprintf(stderr, "real box: owner=%s caption=[%s] icon=%s text=[%s]\n",
-                                 box->parentWidget() == this ? "reporter" : "other",
-                                 box->windowTitle().toUtf8().constData(),
-                                 box->icon() == QMessageBox::Critical ? "error" : "other",
-                                 box->text().toUtf8().constData());
+                    std::fprintf(
+                        stderr, "real box: owner=%s caption=[%s] icon=%s text=[%s]\n",
+                        box->parentWidget() == this ? "reporter" : "other", box->windowTitle().toUtf8().constData(),
+                        box->icon() == QMessageBox::Critical ? "error" : "other", box->text().toUtf8().constData());
                     box->button(QMessageBox::Ok)->click();
                 });
                 ShowFatalError(this, FatalErrorKind::FileNotLoadable, ".\\Verben\\imparfait.dat");

@@ -22,7 +22,7 @@ std::string Describe(const QProcess& program, const QByteArray& log)
         what = "still running";
     else if (program.exitStatus() == QProcess::CrashExit)
         what = "killed by signal " + std::to_string(program.exitCode()) +
-               (program.exitCode() == SIGABRT ? " (aborted, status 134)" : "");
+            (program.exitCode() == SIGABRT ? " (aborted, status 134)" : "");
     else
         what = "ended with status " + std::to_string(program.exitCode());
     return what + "; it wrote:\n" + log.right(2000).toStdString();
@@ -32,7 +32,7 @@ TEST(CommandLine, QtOptionsAndOtherArgumentsAreIgnored)
 {
     const QStringList cases[] = {
         {"-platform", "nosuch"},  // Qt would abort: no such platform plugin
-        {"-reverse"},             // Qt would lay every dialog out from right to left
+        {"-reverse"},  // Qt would lay every dialog out from right to left
         {"--hilfe", "Verben/present.dat", "-"},
     };
     // Qt reports each time it puts a window's picture on the screen; the main

@@ -27,8 +27,9 @@ XServer::~XServer()
 bool XServer::Start(const QStringList& extraArguments, int timeoutMs)
 {
     Server_.setProgram(QStringLiteral("Xvfb"));
-    Server_.setArguments(QStringList{"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"} +
-                         extraArguments);
+    Server_.setArguments(
+        QStringList{"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"} +
+        extraArguments);
     Server_.start();
     if (!Server_.waitForStarted(timeoutMs))
         return false;

@@ -43,8 +43,9 @@ class DataToolCommandTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        Folder = fs::temp_directory_path() / ("lexamo-tool-" + std::to_string(::getpid()) + "-" +
-                                              testing::UnitTest::GetInstance()->current_test_info()->name());
+        Folder = fs::temp_directory_path() /
+            ("lexamo-tool-" + std::to_string(::getpid()) + "-" +
+             testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(Folder);
         fs::create_directories(Folder);
     }
@@ -60,17 +61,17 @@ protected:
     {
         std::ostringstream text;
         for (int verb = 1; verb <= count; ++verb)
-            text << VerbMarker(verb) << "\nVerb " << verb << "\nparler\nparle\nparles\nparle\nparlons\nparlez\nparlent\n";
+            text << VerbMarker(verb) << "\nVerb " << verb
+                 << "\nparler\nparle\nparles\nparle\nparlons\nparlez\nparlent\n";
         return text.str();
     }
     void WriteCourse(const std::string& folder, const std::string& changedFile, const std::string& changedText)
     {
         fs::create_directories(Folder / folder);
-        const char* files[] = {"present", "futurcompose", "passerecent", "passecompose",
-                               "imparfait", "conditionnel", "subjonctif", "futursimple"};
+        const char* files[] = {"present",   "futurcompose", "passerecent", "passecompose",
+                               "imparfait", "conditionnel", "subjonctif",  "futursimple"};
         for (const std::string file : files) {
-            const std::string text =
-                file == changedFile ? changedText : CourseText(file == "passecompose" ? 368 : 366);
+            const std::string text = file == changedFile ? changedText : CourseText(file == "passecompose" ? 368 : 366);
             if (text.empty())
                 continue;
             const EncodedDataFile encoded = EncodeDataFile(text);
@@ -139,8 +140,7 @@ TEST_F(DataToolCommandTest, CheckAcceptsAWholeCourse)
     WriteCourse("Verben", "", "");
     const ToolRun run = RunTool("check " + PathOf("Verben"));
     EXPECT_EQ(run.Status, 0) << run.Output;
-    EXPECT_NE(run.Output.find("8 of 8 files read, 2930 records checked, 0 problems"), std::string::npos)
-        << run.Output;
+    EXPECT_NE(run.Output.find("8 of 8 files read, 2930 records checked, 0 problems"), std::string::npos) << run.Output;
 }
 
 TEST_F(DataToolCommandTest, CheckReportsEveryProblemOnItsOwnLine)
@@ -185,8 +185,8 @@ TEST_F(DataToolCommandTest, CheckReportsARepeatedMarkerWhereItRepeats)
     const ToolRun run = RunTool("check " + PathOf("Verben"));
     EXPECT_EQ(run.Status, 1);
     const std::string expected = PathOf("Verben/passecompose.dat") +
-                                 ":892: verb 40: marker #40# occurs again; only the first record is used\n"
-                                 "8 of 8 files read, 2930 records checked, 1 problem\n";
+        ":892: verb 40: marker #40# occurs again; only the first record is used\n"
+        "8 of 8 files read, 2930 records checked, 1 problem\n";
     EXPECT_EQ(run.Output, expected);
 }
 

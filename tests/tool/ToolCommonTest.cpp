@@ -31,7 +31,8 @@ TEST(TextLinesTest, ManyOffsetsInAnyOrderGetTheirOwnLines)
     for (int line = 1; line <= 50; ++line)
         text += "line " + std::to_string(line) + (line % 3 == 0 ? "\r\n" : line % 3 == 1 ? "\n" : "\r");
     std::vector<std::size_t> offsets;
-    for (const char* at : {"line 40", "line 3\r\n", "line 7\n", "line 7\n", "line 1\n", "line 50", "line 12", "line 2\r"})
+    for (const char* at :
+         {"line 40", "line 3\r\n", "line 7\n", "line 7\n", "line 1\n", "line 50", "line 12", "line 2\r"})
         offsets.push_back(text.find(at));
     const std::vector<int> lines = LinesOfOffsets(text, offsets);
     ASSERT_EQ(lines.size(), offsets.size());
@@ -47,8 +48,9 @@ class ToolFilesTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        Folder = fs::temp_directory_path() / ("lexamo-toolfiles-" + std::to_string(::getpid()) + "-" +
-                                              testing::UnitTest::GetInstance()->current_test_info()->name());
+        Folder = fs::temp_directory_path() /
+            ("lexamo-toolfiles-" + std::to_string(::getpid()) + "-" +
+             testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(Folder);
         fs::create_directories(Folder);
     }

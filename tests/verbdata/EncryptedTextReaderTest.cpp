@@ -29,8 +29,9 @@ protected:
     void SetUp() override
     {
         Previous = fs::current_path();
-        Folder = fs::temp_directory_path() / ("lexamo-reader-" + std::to_string(::getpid()) + "-" +
-                                              testing::UnitTest::GetInstance()->current_test_info()->name());
+        Folder = fs::temp_directory_path() /
+            ("lexamo-reader-" + std::to_string(::getpid()) + "-" +
+             testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(Folder);
         fs::create_directories(Folder / "Verben");
         fs::current_path(Folder);
@@ -123,7 +124,7 @@ TEST_F(EncryptedTextReaderTest, FileOfWholeChunksKeepsItsPadding)
 TEST_F(EncryptedTextReaderTest, NulCutsOnlyItsOwnChunk)
 {
     std::string text = PatternText(2500);
-    text[10] = '\0';    // first chunk: only "abcdefghij" survives
+    text[10] = '\0';  // first chunk: only "abcdefghij" survives
     text[1500] = '\0';  // second chunk: cut in its middle
     WriteBytes("nul.dat", Encrypted(text));
     const LoadResult result = LoadEncryptedText("Verben/nul.dat");

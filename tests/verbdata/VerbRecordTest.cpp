@@ -25,8 +25,13 @@ const std::string AvoirLines = "haben\navoir\nai\nas\na\navons\navez\nont\n";
 TEST(VerbMarkerTest, IsTheNumberInDecimalBetweenHashes)
 {
     const std::pair<int, const char*> cases[] = {
-        {1, "#1#"}, {12, "#12#"}, {368, "#368#"}, {0, "#0#"}, {-3, "#-3#"},
-        {INT_MAX, "#2147483647#"}, {INT_MIN, "#-2147483648#"},
+        {1, "#1#"},
+        {12, "#12#"},
+        {368, "#368#"},
+        {0, "#0#"},
+        {-3, "#-3#"},
+        {INT_MAX, "#2147483647#"},
+        {INT_MIN, "#-2147483648#"},
     };
     for (const auto& [number, marker] : cases)
         EXPECT_EQ(VerbMarker(number), marker);
@@ -43,16 +48,19 @@ const LookupCase LookupCases[] = {
     {"plain record", "#1#\n" + SeinLines, 1, Sein},
     {"records out of order", "#2#\n" + AvoirLines + "#1#\n" + SeinLines, 1, Sein},
     {"CR LF line ends", "#1#\r\nsein\r\nêtre\r\nsuis\r\nes\r\nest\r\nsommes\r\nêtes\r\nsont\r\n", 1, Sein},
-    {"lone CR and LF, empty lines",
-     "\n\n#1#\r\r\n\nsein\rêtre\n\n\nsuis\r\n\r\nes\nest\rsommes\n\rêtes\nsont", 1, Sein},
+    {"lone CR and LF, empty lines", "\n\n#1#\r\r\n\nsein\rêtre\n\n\nsuis\r\n\r\nes\nest\rsommes\n\rêtes\nsont", 1,
+     Sein},
     {"hashes at both ends removed, inside kept",
-     "#1#\n##sein#\n###\n#su#is\n  es  \n \n#\nêtes\nsont", 1,
+     "#1#\n##sein#\n###\n#su#is\n  es  \n \n#\nêtes\nsont",
+     1,
      {"sein", "", "su#is", "  es  ", " ", "", "êtes", "sont"}},
     {"text around the marker on its line is ignored", "xx #1# yy\n" + SeinLines, 1, Sein},
     {"first of two markers decides", "#1#\n" + SeinLines + "#1#\n" + AvoirLines, 1, Sein},
     {"marker of 1 does not match inside 11 or 21", "#11#\n" + AvoirLines + "#21#\n" + AvoirLines + "#1#\n" + SeinLines,
      1, Sein},
-    {"short record runs into the next marker", "#1#\nsein\nêtre\nsuis\n#2#\n" + AvoirLines, 1,
+    {"short record runs into the next marker",
+     "#1#\nsein\nêtre\nsuis\n#2#\n" + AvoirLines,
+     1,
      {"sein", "être", "suis", "2", "haben", "avoir", "ai", "as"}},
     {"short record at the end of the text", "#1#\nsein\nêtre\r\n", 1, {"sein", "être", "", "", "", "", "", ""}},
     {"marker is the last thing in the text", "#7#", 7, Fields(8)},
@@ -159,7 +167,8 @@ bool HoldsAMarker(std::string_view line)
             const std::string_view inner = line.substr(open + 1, close - open - 1);
             int number = 0;
             const auto [end, error] = std::from_chars(inner.data(), inner.data() + inner.size(), number);
-            if (error == std::errc() && end == inner.data() + inner.size() && VerbMarker(number) == line.substr(open, close - open + 1))
+            if (error == std::errc() && end == inner.data() + inner.size() &&
+                VerbMarker(number) == line.substr(open, close - open + 1))
                 return true;
         }
     }
@@ -243,8 +252,8 @@ TEST(VerbRecordIndexTest, CompleteRecords)
         {"hashes round an int too large are no marker", "#1#\na\n#2147483648#\nc\nd\ne\nf\ng\nh\n", 1, true},
         {"text after the marker on its line", "#1# eins #2#\n" + full, 1, true},
         {"a second marker on the marker's line has the same fields", "#1# eins #2#\n" + full, 2, true},
-        {"the first occurrence decides: short first, full second",
-         "#1#\na\nb\n#2#\n" + full + "#1#\n" + full, 1, false},
+        {"the first occurrence decides: short first, full second", "#1#\na\nb\n#2#\n" + full + "#1#\n" + full, 1,
+         false},
         {"the first occurrence decides: full first, short second", "#1#\n" + full + "#1#\na\n", 1, true},
         {"negative numbers", "#-5#\n" + full, -5, true},
     };
@@ -264,9 +273,8 @@ TEST(VerbRecordIndexTest, EveryVerbOfTheRangeNeedsItsWholeRecord)
     const std::string text = "#1#\nsein\nêtre\nsuis\nes\nest\nsommes\nêtes\n#2#\n" + AvoirLines + "#3#\n" + SeinLines;
     ASSERT_EQ(FindVerbRecord(text, 1).Solutions[6], "2");
     const std::pair<std::pair<int, int>, bool> cases[] = {
-        {{1, 1}, false}, {{1, 2}, false}, {{1, 3}, false}, {{2, 3}, true},
-        {{2, 2}, true},  {{3, 3}, true},  {{2, 4}, false}, {{4, 4}, false},
-        {{3, 2}, true},  // an empty range asks for nothing
+        {{1, 1}, false}, {{1, 2}, false}, {{1, 3}, false}, {{2, 3}, true}, {{2, 2}, true},
+        {{3, 3}, true},  {{2, 4}, false}, {{4, 4}, false}, {{3, 2}, true},  // an empty range asks for nothing
     };
     for (const auto& [range, complete] : cases) {
         SCOPED_TRACE(testing::Message() << range.first << ".." << range.second);

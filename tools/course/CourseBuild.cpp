@@ -45,9 +45,8 @@ ExpectedFile BuildExpectedFile(const CourseList& list, const CourseExceptions& e
     }
     for (std::size_t i = 0; i < exceptions.Entries.size(); ++i) {
         if (exceptions.Entries[i].File == &file && !used[i]) {
-            expected.Problems.push_back("exceptions.tsv:" + std::to_string(exceptions.Entries[i].Line) +
-                                        ": no verb " + Quoted(exceptions.Entries[i].French) + " in " +
-                                        std::string(file.Name));
+            expected.Problems.push_back("exceptions.tsv:" + std::to_string(exceptions.Entries[i].Line) + ": no verb " +
+                                        Quoted(exceptions.Entries[i].French) + " in " + std::string(file.Name));
         }
     }
     return expected;
@@ -67,13 +66,14 @@ std::vector<std::string> CompareWithExpected(const CourseFile& file, const std::
         const CourseRecord& have = kept[i];
         const CourseRecord& want = expected[i];
         const std::string where = name + ":" + std::to_string(have.Line) + ": verb " + std::to_string(i + 1) + " (" +
-                                  want.Solutions[0] + "), ";
+            want.Solutions[0] + "), ";
         if (have.German != want.German)
-            mismatches.push_back(where + "German: the text has " + Quoted(have.German) + ", expected " + Quoted(want.German));
+            mismatches.push_back(where + "German: the text has " + Quoted(have.German) + ", expected " +
+                                 Quoted(want.German));
         for (std::size_t row = 0; row < want.Solutions.size(); ++row) {
             if (have.Solutions[row] != want.Solutions[row]) {
-                mismatches.push_back(where + std::string(RowNames[row]) + ": the text has " + Quoted(have.Solutions[row]) +
-                                     ", expected " + Quoted(want.Solutions[row]));
+                mismatches.push_back(where + std::string(RowNames[row]) + ": the text has " +
+                                     Quoted(have.Solutions[row]) + ", expected " + Quoted(want.Solutions[row]));
             }
         }
     }

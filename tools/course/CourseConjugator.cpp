@@ -13,8 +13,8 @@ constexpr std::array<std::string_view, 6> ReflexivePronouns = {"me", "te", "se",
 // The six persons of one simple tense, verbiste's first form of each, or an
 // empty vector when verbiste does not know the verb or leaves a person empty.
 // A verb filed under several templates is conjugated by the first of them.
-std::vector<std::string> SixForms(const FrenchVerbDictionary& dictionary, const std::string& infinitive,
-                                  ::Mode mode, ::Tense tense)
+std::vector<std::string> SixForms(const FrenchVerbDictionary& dictionary, const std::string& infinitive, ::Mode mode,
+                                  ::Tense tense)
 {
     const std::set<std::string>& templates = dictionary.getVerbTemplateSet(infinitive);
     if (templates.empty())
@@ -23,8 +23,8 @@ std::vector<std::string> SixForms(const FrenchVerbDictionary& dictionary, const 
     const TemplateSpec* conjugationTemplate = dictionary.getTemplate(name);
     std::vector<std::vector<std::string>> persons;
     if (conjugationTemplate == nullptr ||
-        !dictionary.generateTense(FrenchVerbDictionary::getRadical(infinitive, name), *conjugationTemplate, mode, tense, persons,
-                                  false, false, false))
+        !dictionary.generateTense(FrenchVerbDictionary::getRadical(infinitive, name), *conjugationTemplate, mode, tense,
+                                  persons, false, false, false))
         return {};
     std::vector<std::string> forms;
     for (const std::vector<std::string>& alternatives : persons) {
@@ -101,8 +101,7 @@ std::string Attach(std::string_view little, std::string_view word, bool aspirate
     return std::string(little) + " " + std::string(word);
 }
 
-CourseConjugator::CourseConjugator()
-    : Dictionary(std::make_unique<FrenchVerbDictionary>(false))
+CourseConjugator::CourseConjugator() : Dictionary(std::make_unique<FrenchVerbDictionary>(false))
 {
 }
 
@@ -170,8 +169,8 @@ CourseConjugator::Result CourseConjugator::Record(const CourseVerb& verb, Course
         for (std::size_t person = 0; person < auxiliary.size(); ++person) {
             // With être the participle agrees: masculine, singular for je, tu, il, plural after.
             const std::string& participle = etre && person >= 3 ? participles[1] : participles[0];
-            const std::string head = verb.Reflexive ? Attach(ReflexivePronouns[person], auxiliary[person], false)
-                                                    : auxiliary[person];
+            const std::string head =
+                verb.Reflexive ? Attach(ReflexivePronouns[person], auxiliary[person], false) : auxiliary[person];
             forms.push_back(head + " " + participle);
         }
         break;

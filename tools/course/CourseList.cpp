@@ -56,7 +56,8 @@ bool HasOuterSpace(const std::string& field)
 
 bool ParseLesson(const std::string& field, int& lesson)
 {
-    if (field.empty() || field.size() > 2 || !std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (field.empty() || field.size() > 2 ||
+        !std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
     lesson = std::stoi(field);
     return LessonCatalog::FirstVerbOfLesson("Leçon " + field, "présent") != 0;

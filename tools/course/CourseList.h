@@ -24,7 +24,7 @@ enum class CourseTense {
 
 struct CourseFile {
     CourseTense Tense;
-    std::string_view Name;   // "present": data/present.txt, build/Verben/present.dat
+    std::string_view Name;  // "present": data/present.txt, build/Verben/present.dat
     std::string_view Label;  // the tense label of the catalogue, "présent"
 };
 

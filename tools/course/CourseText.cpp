@@ -36,7 +36,8 @@ CourseText ReadCourseText(std::string_view text)
         const int line = static_cast<int>(at) + 1;
         const std::string marker = VerbMarker(static_cast<int>(result.Records.size()) + 1);
         if (lines[at] != marker) {
-            result.Errors.push_back({line, "expected the marker " + marker + ", found \"" + std::string(lines[at]) + "\""});
+            result.Errors.push_back(
+                {line, "expected the marker " + marker + ", found \"" + std::string(lines[at]) + "\""});
             return result;
         }
         if (lines.size() - at < 1 + RecordFieldCount) {

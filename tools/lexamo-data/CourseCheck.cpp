@@ -13,8 +13,7 @@
 namespace {
 
 constexpr std::array<const char*, RecordFieldCount> FieldNames = {
-    "German infinitive", "French infinitive", "je form", "tu form",
-    "il form", "nous form", "vous form", "ils form",
+    "German infinitive", "French infinitive", "je form", "tu form", "il form", "nous form", "vous form", "ils form",
 };
 
 std::string FileNameOf(const std::string& dataFile)
@@ -52,8 +51,8 @@ std::vector<CourseProblem> CheckVerbText(const std::string& file, std::string_vi
         }
         const int line = lines.at(*at);
         if (const std::optional<std::size_t> again = index.RepeatedMarkerOffset(verb)) {
-            problems.push_back({file, lines.at(*again), verb,
-                                "marker " + marker + " occurs again; only the first record is used"});
+            problems.push_back(
+                {file, lines.at(*again), verb, "marker " + marker + " occurs again; only the first record is used"});
         }
         if (!index.IsComplete(verb)) {
             problems.push_back({file, line, verb, "record has fewer than eight field lines"});
@@ -86,8 +85,7 @@ CourseCheckSummary CheckCourseFolder(const std::string& folder)
         if (loaded.Failure) {
             summary.Problems.push_back(
                 {path, 0, 0,
-                 loaded.Failure->Kind == FatalErrorKind::FileNotLoadable ? "cannot be opened"
-                                                                         : "cannot be decrypted"});
+                 loaded.Failure->Kind == FatalErrorKind::FileNotLoadable ? "cannot be opened" : "cannot be decrypted"});
             continue;
         }
         ++summary.FilesChecked;

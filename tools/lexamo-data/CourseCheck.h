@@ -8,8 +8,8 @@
 // and eight non-empty field lines, and no two records share a German prompt.
 struct CourseProblem {
     std::string File;  // as given to the check, e.g. "build/Verben/present.dat"
-    int Line = 0;      // 1-based line of the decrypted text, 0 when none applies
-    int Verb = 0;      // verb number, 0 when the problem concerns the whole file
+    int Line = 0;  // 1-based line of the decrypted text, 0 when none applies
+    int Verb = 0;  // verb number, 0 when the problem concerns the whole file
     std::string What;
 };
 

@@ -34,7 +34,7 @@ std::string DescribeCodePoint(std::string_view text, std::size_t offset, char32_
     while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
         ++end;
     return "character '" + std::string(text.substr(offset, end - offset)) + "' (" + hex +
-           ") cannot be written in Windows-1252";
+        ") cannot be written in Windows-1252";
 }
 
 }  // namespace

@@ -18,10 +18,9 @@
 
 namespace {
 
-constexpr const char* Usage =
-    "usage: lexamo-data encrypt IN.txt OUT.dat\n"
-    "       lexamo-data decrypt [--utf8] FILE.dat\n"
-    "       lexamo-data check DIR\n";
+constexpr const char* Usage = "usage: lexamo-data encrypt IN.txt OUT.dat\n"
+                              "       lexamo-data decrypt [--utf8] FILE.dat\n"
+                              "       lexamo-data check DIR\n";
 
 int Fail(const std::string& message)
 {
@@ -46,9 +45,10 @@ int Decrypt(const std::string& file, bool utf8)
 {
     const LoadResult loaded = LoadEncryptedText(file);
     if (loaded.Failure) {
-        return Fail(file + (loaded.Failure->Kind == FatalErrorKind::FileNotLoadable
-                                ? ": cannot be opened"
-                                : ": cannot be decrypted (damaged, or not a course file)"));
+        return Fail(file +
+                    (loaded.Failure->Kind == FatalErrorKind::FileNotLoadable
+                         ? ": cannot be opened"
+                         : ": cannot be decrypted (damaged, or not a course file)"));
     }
     const std::string text = utf8 ? Windows1252::ToUtf8(loaded.Text) : loaded.Text;
     std::fwrite(text.data(), 1, text.size(), stdout);
