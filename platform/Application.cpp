@@ -1,11 +1,9 @@
 #include "platform/Application.h"
 
-#include <QApplication>
-#include <QMetaObject>
-#include <QWidget>
 #include <algorithm>
 
 #include "platform/Dialog.h"
+#include "platform/DialogWindow.h"
 
 namespace {
 
@@ -34,9 +32,6 @@ Application& Application::Instance()
 
 bool Application::InitInstance()
 {
-    // The program ends when the main menu's run ends, not when the last
-    // window goes: the main menu is hidden, not closed, while a quiz runs.
-    QApplication::setQuitOnLastWindowClosed(false);
     return true;
 }
 
@@ -45,8 +40,7 @@ void Application::PostQuit()
     if (ModalRuns_.empty())
         return;
     QuitPending_ = true;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [this] { EndAllRuns(); }, Qt::QueuedConnection);
+    PostToProgram([this] { EndAllRuns(); });
 }
 
 void Application::EndAllRuns()
@@ -72,19 +66,16 @@ void Application::RunEnded(Dialog* dialog)
         QuitPending_ = false;
 }
 
+void Application::DialogDestroyed(Dialog* dialog)
+{
+    if (MainWindow_ == dialog)
+        MainWindow_ = nullptr;
+}
+
 void Application::HelpKeyPressed(Dialog* receiver)
 {
-    QWidget* widget = QWidget::mouseGrabber();
-    if (!widget)
-        widget = QApplication::focusWidget();
-    if (!widget)
-        widget = receiver;
-    for (; widget; widget = widget->parentWidget()) {
-        if (auto* dialog = qobject_cast<Dialog*>(widget)) {
-            OnHelp(dialog->TemplateId());
-            return;
-        }
-    }
+    if (Dialog* dialog = DialogHoldingInput(receiver))
+        OnHelp(dialog->TemplateId());
 }
 
 void Application::OnHelp(int /*templateId*/)

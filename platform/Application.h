@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QPointer>
 #include <vector>
 
-#include "platform/Dialog.h"
+class Dialog;
 
 // The application object: one per program, holding the current main window,
 // the dialog that stands for the program at the moment (the main menu, or the
 // quiz while one runs). It is a plain object, so that it can be a static
-// constructed before Qt starts. The rules it keeps:
+// constructed before the toolkit starts. The rules it keeps:
 //   1. a dialog made without a parent is owned by the current main window
 //      while its modal run lasts, unless that main window is not open yet
 //      (Dialog::DoModal);
@@ -28,11 +27,12 @@ public:
     // one when the program has none of its own (tests of single dialogs).
     static Application& Instance();
 
-    // The start-up, called once QApplication exists. The base does the
-    // framework's own part and returns true; a program's start-up returns
-    // false once its main window has closed, and the program ends.
+    // The start-up, called once the toolkit runs (RunProgram). The base does
+    // nothing and returns true; a program's start-up returns false once its
+    // main window has closed, and the program ends.
     virtual bool InitInstance();
 
+    // A dialog that is destroyed stops being the main window by itself.
     Dialog* MainWindow() const { return MainWindow_; }
     void SetMainWindow(Dialog* dialog) { MainWindow_ = dialog; }
 
@@ -46,10 +46,10 @@ public:
     // The dialogs whose modal runs are going on, the innermost last.
     const std::vector<Dialog*>& ModalRuns() const { return ModalRuns_; }
 
-    // F1 in any dialog: finds the dialog that holds the mouse grab or, failing
-    // that, the focus, and asks OnHelp for its template's topic. receiver is
-    // the dialog the key came to, which has the focus when the window system
-    // does not say where it is.
+    // F1 in any dialog: finds the dialog that holds the mouse capture or,
+    // failing that, the focus, and asks OnHelp for its template's topic.
+    // receiver is the dialog the key came to, which has the focus when the
+    // window system does not say where it is.
     void HelpKeyPressed(Dialog* receiver);
 
 protected:
@@ -64,9 +64,10 @@ private:
     friend class Dialog;
     void RunStarted(Dialog* dialog);
     void RunEnded(Dialog* dialog);
+    void DialogDestroyed(Dialog* dialog);
     void EndAllRuns();
 
-    QPointer<Dialog> MainWindow_;
+    Dialog* MainWindow_ = nullptr;
     std::vector<Dialog*> ModalRuns_;
     bool QuitPending_ = false;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QWidget>
 #include <string>
 
 class Dialog;
@@ -26,21 +25,21 @@ public:
     void Text(int id, std::string& value);
     // A number shown as decimal text.
     void Int(int id, int& value);
-    // Binds a control object (QPushButton, QLineEdit, QComboBox, QLabel,
-    // PictureControl, ...) to the control with this id.
-    template <class T>
-    void Control(int id, T*& control)
-    {
-        control = qobject_cast<T*>(Find(id));
-        if (!control)
-            Fail(id, "has no control of the bound kind");
-    }
+    // Binds a control handle (ButtonControl, EditControl, ListControl,
+    // TextControl, PictureControl) to the control with this id.
+    template <class Handle>
+    void Control(int id, Handle& control);
 
 private:
-    QWidget* Find(int id);
-    [[noreturn]] void Fail(int id, const char* what) const;
-
     Dialog& Dialog_;
     bool Save_;
     bool Succeeded_ = true;
 };
+
+#include "platform/Dialog.h"
+
+template <class Handle>
+void DataExchange::Control(int id, Handle& control)
+{
+    control = Dialog_.Item<Handle>(id);
+}

@@ -1,27 +1,24 @@
 #pragma once
 
-#include <QColor>
-#include <QDialog>
-#include <QFont>
-#include <QPoint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
+#include "platform/Colour.h"
+#include "platform/Controls.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogTemplate.h"
-#include "platform/DialogUnits.h"
 #include "platform/MessageMap.h"
 
-class QAction;
-class QEventLoop;
-class QMenuBar;
+class DialogWindow;
 
 // A modal dialog built from a template table (see DESIGN.md beside this
-// file). The controls exist from construction; each modal run starts from the
-// template's state ("the window is created"), runs OnInitDialog, and ends
-// with OnDestroy ("the window is destroyed").
+// file). The window and its controls exist from construction (a backend's
+// DialogWindow); each modal run starts from the template's state ("the
+// window is created"), runs OnInitDialog, and ends with OnDestroy ("the
+// window is destroyed").
 //
 // Commands: a button's click, a menu item, Enter (the default button) and
 // Escape (command 2) all come to SendCommand, which calls the handler of the
@@ -30,19 +27,19 @@ class QMenuBar;
 // command that the map does not bind goes on to the application object
 // (Application::OnCommand), which answers the commands every dialog shares.
 // The window's own close comes to OnClose, whose default is command 2.
-class Dialog : public QDialog {
-    Q_OBJECT
-
+class Dialog {
 public:
-    explicit Dialog(const DialogTemplate& dialogTemplate, QWidget* parent = nullptr);
-    ~Dialog() override;
+    explicit Dialog(const DialogTemplate& dialogTemplate);
+    virtual ~Dialog();
+    Dialog(const Dialog&) = delete;
+    Dialog& operator=(const Dialog&) = delete;
 
     int TemplateId() const { return Template_.Id; }
+    const DialogTemplate& Template() const { return Template_; }
 
     // Runs the dialog modally until EndDialog or a quit request; returns the
-    // code it ended with (-1 for a quit request). Without a parent, the
-    // dialog is owned for the run by the application's current main window
-    // if that window is open.
+    // code it ended with (-1 for a quit request). The dialog is owned for the
+    // run by the application's current main window if that window is open.
     int DoModal();
     // Ends the modal run with code once the current handler has returned;
     // called while the dialog initialises, the window never shows.
@@ -50,8 +47,9 @@ public:
     // True from the start of a modal run to its end.
     bool IsWindowOpen() const { return WindowOpen_; }
 
-    // Runs DoDataExchange in one direction; shows the control colours again
-    // after writing. False when a control could not be read.
+    // Runs DoDataExchange in one direction; shows the control colours and
+    // the screen-reader names again after writing. False when a control
+    // could not be read.
     bool UpdateData(bool saveAndValidate = true);
 
     // A command as a control or menu item would send it.
@@ -60,27 +58,32 @@ public:
     // (OnClose, as the window's close box would).
     void PostClose();
 
-    // The control with this id, or nullptr.
-    QWidget* Control(int id) const;
-    template <class T>
-    T* ControlAs(int id) const
-    {
-        return qobject_cast<T*>(Control(id));
-    }
-    // Every control in template order.
-    const std::vector<QWidget*>& Controls() const { return ControlList_; }
-
-    // The menu bar's item of a command, or nullptr.
-    QAction* MenuCommand(int id) const;
+    void SetTitle(std::string_view title);
+    std::string Title() const;
+    // The window's icon, a picture of the program's art.
+    void SetIcon(std::string_view picture);
     // Replaces the text of a menu item, addressed by its command.
-    void SetMenuText(int commandId, const std::string& text);
-    QMenuBar* MenuBar() const { return MenuBar_; }
+    void SetMenuText(int commandId, std::string_view text);
+
+    // The controls by id, as handles; the id must be one of the template's
+    // controls of that kind.
+    TextControl TextItem(int id) const { return Item<TextControl>(id); }
+    EditControl EditItem(int id) const { return Item<EditControl>(id); }
+    ButtonControl ButtonItem(int id) const { return Item<ButtonControl>(id); }
+    ListControl ListItem(int id) const { return Item<ListControl>(id); }
+    PictureControl PictureItem(int id) const { return Item<PictureControl>(id); }
+    template <class Handle>
+    Handle Item(int id) const
+    {
+        CheckItem(id, Handle::Accepts);
+        return Handle(*Window_, id);
+    }
 
     // The label a screen reader names a control by instead of the static
     // text in front of it on its row (see ControlLabels.h). An input or list
     // is named by its label; a static text that shows a value is read as
     // "label: value".
-    void SetControlLabel(int id, const std::string& label);
+    void SetControlLabel(int id, std::string_view label);
 
     // Gives a control a bold copy of its own font.
     void MakeBold(int id);
@@ -94,7 +97,13 @@ public:
     void HideWindow();
     void RestoreWindow();
 
-    BaseUnits DialogBaseUnits() const { return Units_; }
+    // The backend's window; only the framework and the backend look at it.
+    DialogWindow& Window() const { return *Window_; }
+
+    // Reported by the backend: a list's selection changed by the user, and
+    // the window's close box or Alt+F4.
+    void SelectionChanged(int controlId);
+    void CloseRequested();
 
 protected:
     virtual void BuildMessageMap(MessageMap& map);
@@ -104,50 +113,27 @@ protected:
     virtual bool OnInitDialog();
     // The text colour of a static text, asked whenever state is shown; none
     // keeps the default colour.
-    virtual std::optional<QColor> ControlColour(int id) const;
+    virtual std::optional<Colour> ControlColour(int id) const;
     // The window's close box, Alt+F4 or PostClose. The default is command 2.
     virtual void OnClose();
     // The end of a modal run, before the window goes.
     virtual void OnDestroy();
 
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-public:
-    // QDialog's own ways to end a dialog come back as commands.
-    void accept() override;
-    void reject() override;
-    void done(int code) override;
-
 private:
     friend class Application;
 
-    void BuildWindow();
-    QWidget* CreateControl(const ControlTemplate& item, const QRect& rect);
-    int BuildMenuBar(int width);
+    void CheckItem(int id, bool (*accepts)(ControlKind)) const;
     void AssignRowLabels();
-    void ApplyTemplateState();
-    void CenterOnScreen();
     void EnsureMessageMap();
-    void FocusFirstTabStop();
-    void SelectionChanged(int controlId);
 
     const DialogTemplate& Template_;
-    QFont Font_;
-    BaseUnits Units_;
-    QWidget* Client_ = nullptr;
-    QMenuBar* MenuBar_ = nullptr;
-    std::vector<QWidget*> ControlList_;
-    std::map<int, QWidget*> ControlsById_;
-    std::map<int, QAction*> MenuCommands_;
-    std::map<int, QString> Labels_;
+    std::unique_ptr<DialogWindow> Window_;
+    std::map<int, std::string> Labels_;
     MessageMap Map_;
     bool MapBuilt_ = false;
-    int Quiet_ = 0;  // > 0 while the layer itself changes controls
 
-    QEventLoop* Loop_ = nullptr;
     bool WindowOpen_ = false;
+    bool InLoop_ = false;
     bool Ended_ = false;
     int Result_ = 0;
-    std::optional<QPoint> SavedPosition_;
 };
