@@ -1,4 +1,5 @@
 #include "tests/quizdialog/QuizDialogTesting.h"
+#include "platform/qt/QtDialogWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -49,7 +50,7 @@ int RunModal(Dialog& dialog, const std::function<void()>& step)
 
 Verbenabfrage* RunningQuiz()
 {
-    return qobject_cast<Verbenabfrage*>(Application::Instance().MainWindow());
+    return dynamic_cast<Verbenabfrage*>(Application::Instance().MainWindow());
 }
 
 VerbRecord CourseRecord(const std::string& tense, int verb)
@@ -91,7 +92,7 @@ bool IsBold(const QWidget* control)
 
 std::string MenuText(const Dialog& dialog, int command)
 {
-    const QAction* action = dialog.MenuCommand(command);
+    const QAction* action = QtWindowOf(dialog).MenuCommand(command);
     return action ? action->text().toStdString() : std::string("(no item)");
 }
 
