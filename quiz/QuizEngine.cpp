@@ -15,6 +15,27 @@ bool IsAnswerSpace(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+// U+2019 RIGHT SINGLE QUOTATION MARK in UTF-8: the apostrophe that word
+// processors, phone keyboards and several input methods type for '.
+constexpr std::string_view TypographicApostrophe = "\xE2\x80\x99";
+
+// text with every typographic apostrophe replaced by the plain one.
+std::string WithPlainApostrophes(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    while (!text.empty()) {
+        if (text.starts_with(TypographicApostrophe)) {
+            result.push_back('\'');
+            text.remove_prefix(TypographicApostrophe.size());
+        } else {
+            result.push_back(text.front());
+            text.remove_prefix(1);
+        }
+    }
+    return result;
+}
+
 int CheckedVerbCount(const QuizSelection& selection)
 {
     if (selection.FirstVerb < 1 || selection.FirstVerb > selection.LastVerb)
@@ -50,6 +71,11 @@ std::string QuizEngine::NormalizeAnswer(std::string_view text)
         result.push_back(c);
     }
     return result;
+}
+
+bool QuizEngine::AnswerMatches(std::string_view typed, std::string_view solution)
+{
+    return WithPlainApostrophes(NormalizeAnswer(typed)) == WithPlainApostrophes(solution);
 }
 
 void QuizEngine::SetRowInput(int row, std::string text)
@@ -115,9 +141,9 @@ void QuizEngine::CheckAnswers()
 
     bool allRight = true;
     for (int i = 0; i < QuizRowCount; ++i) {
-        // The solution is compared as it stands; only the answer is normalised,
-        // and on a copy, so the input keeps what the user typed.
-        if (NormalizeAnswer(RowInput_[i]) == record.Solutions[i]) {
+        // Only the answer is normalised, and on a copy, so the input keeps
+        // what the user typed.
+        if (AnswerMatches(RowInput_[i], record.Solutions[i])) {
             RowColour_[i] = RightColour;
             RowMark_[i] = RightMark;
         } else {

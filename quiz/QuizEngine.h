@@ -49,6 +49,13 @@ public:
     // collapses runs of spaces inside it. Bytes >= 128 are never white space.
     static std::string NormalizeAnswer(std::string_view text);
 
+    // The judgement of one row: NormalizeAnswer(typed) equals solution byte for
+    // byte, case and accents included, except that the typographic apostrophe
+    // ’ (U+2019, what many keyboards and input methods give for ') and the
+    // plain ' count as the same character on both sides. No other character is
+    // folded: ‘, ´ and ʼ stay different from '.
+    static bool AnswerMatches(std::string_view typed, std::string_view solution);
+
     // For the view's data exchange (ReadAnswers). Rows outside 0..6 are ignored.
     void SetRowInput(int row, std::string text);
 
