@@ -146,9 +146,11 @@ void QuizEngine::CheckAnswers()
         if (AnswerMatches(RowInput_[i], record.Solutions[i])) {
             RowColour_[i] = RightColour;
             RowMark_[i] = RightMark;
+            RowVerdict_[i] = Verdict::Right;
         } else {
             RowColour_[i] = WrongColour;
             RowMark_[i] = WrongMark;
+            RowVerdict_[i] = Verdict::Wrong;
             ++WrongRows_;
             allRight = false;
         }
@@ -182,6 +184,7 @@ void QuizEngine::NextVerb()
     // The colours stay: they only paint marks, and the marks are now empty.
     for (int i = 0; i < QuizRowCount; ++i) {
         RowMark_[i].clear();
+        RowVerdict_[i] = Verdict::Unjudged;
         RowSolution_[i].clear();
         RowInput_[i].clear();
     }

@@ -24,6 +24,11 @@ inline constexpr std::string_view NextActionText = "&Weiter >";
 inline constexpr std::string_view RightMark = "ok";
 inline constexpr std::string_view WrongMark = "!!!";
 
+// A row's judgement as the last check of the current verb gave it: Unjudged
+// before the verb's first check (and again once NextVerb has cleared the
+// rows), then Right (mark "ok") or Wrong (mark "!!!").
+enum class Verdict { Unjudged, Right, Wrong };
+
 // One quiz: every verb of the selection's range once, in random order; judges
 // the seven rows, reveals the solutions after more than three wrong rows, and
 // counts verbs right and revealed. It talks to its window only through
@@ -78,6 +83,7 @@ public:
     // Rows 0..6; std::out_of_range otherwise.
     const std::string& RowInput(int row) const { return RowInput_.at(row); }
     const std::string& RowMark(int row) const { return RowMark_.at(row); }
+    Verdict RowVerdict(int row) const { return RowVerdict_.at(row); }
     Rgb RowColour(int row) const { return RowColour_.at(row); }
     const std::string& RowSolution(int row) const { return RowSolution_.at(row); }
 
@@ -110,6 +116,7 @@ private:
     int WrongRows_ = 0;
     std::array<std::string, QuizRowCount> RowInput_;
     std::array<std::string, QuizRowCount> RowMark_;
+    std::array<Verdict, QuizRowCount> RowVerdict_{};
     std::array<Rgb, QuizRowCount> RowColour_{};
     std::array<std::string, QuizRowCount> RowSolution_;
 };

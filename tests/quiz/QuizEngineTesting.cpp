@@ -122,6 +122,23 @@ QuizSelection Selection(int first, int last, std::string tense, std::string from
     return QuizSelection{first, last, std::move(from), std::move(to), std::move(tense)};
 }
 
+namespace {
+
+std::string_view MarkOf(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Unjudged:
+        return "";
+    case Verdict::Right:
+        return RightMark;
+    case Verdict::Wrong:
+        return WrongMark;
+    }
+    return "no verdict";
+}
+
+}  // namespace
+
 void ExpectInvariants(const QuizEngine& engine)
 {
     const QuizSelection& selection = engine.Selection();
@@ -144,6 +161,10 @@ void ExpectInvariants(const QuizEngine& engine)
     if (asked >= 1) {
         EXPECT_EQ(engine.AskedVerbs()[asked - 1], engine.CurrentVerb());
     }
+
+    // The verdict and the mark say the same.
+    for (int i = 0; i < QuizRowCount; ++i)
+        EXPECT_EQ(engine.RowMark(i), MarkOf(engine.RowVerdict(i))) << "row " << i;
 
     const int done = engine.RightCount() + engine.WrongCount();
     if (engine.AwaitingNext()) {
