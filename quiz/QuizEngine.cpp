@@ -168,12 +168,28 @@ void QuizEngine::CheckAnswers()
         for (int i = 0; i < QuizRowCount; ++i)
             RowSolution_[i] = record.Solutions[i];
         ++WrongCount_;
+        RecordMissedVerb();
         View_.SetActionText(std::string(NextActionText));
         Phase_ = Phase::Finished;
     }
 
     View_.FocusFirstInput();
     View_.ShowState();
+}
+
+void QuizEngine::RecordMissedVerb()
+{
+    MissedVerb missed{
+        .Verb = CurrentVerb_,
+        .GermanInfinitive = CurrentRecord_.GermanInfinitive,
+        .FrenchInfinitive = CurrentRecord_.Solutions[0],
+        .Rows = {},
+    };
+    for (int i = 0; i < QuizRowCount; ++i) {
+        if (RowVerdict_[i] == Verdict::Wrong)
+            missed.Rows.push_back({.Row = i, .Typed = RowInput_[i], .Solution = CurrentRecord_.Solutions[i]});
+    }
+    Missed_.push_back(std::move(missed));
 }
 
 void QuizEngine::NextVerb()
@@ -224,6 +240,7 @@ void QuizEngine::EndQuiz()
         .VerbCount = VerbCount_,
         .RightCount = RightCount_,
         .WrongCount = WrongCount_,
+        .Missed = Missed_,
     };
     View_.ShowResults(result);
     View_.CloseToMenu();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "quiz/DrawSource.h"
+#include "quiz/QuizResult.h"
 #include "quiz/QuizSelection.h"
 #include "quiz/QuizView.h"
 #include "verbdata/VerbRecord.h"
@@ -30,9 +31,9 @@ inline constexpr std::string_view WrongMark = "!!!";
 enum class Verdict { Unjudged, Right, Wrong };
 
 // One quiz: every verb of the selection's range once, in random order; judges
-// the seven rows, reveals the solutions after more than three wrong rows, and
-// counts verbs right and revealed. It talks to its window only through
-// QuizView and holds no Qt.
+// the seven rows, reveals the solutions after more than three wrong rows,
+// counts verbs right and revealed, and keeps the revealed ones (Missed). It
+// talks to its window only through QuizView and holds no Qt.
 //
 // Life of an engine: constructed, StartQuiz (first verb presented, answering),
 // then CheckAnswers until the verb is finished (AwaitingNext), NextVerb to the
@@ -87,12 +88,18 @@ public:
     Rgb RowColour(int row) const { return RowColour_.at(row); }
     const std::string& RowSolution(int row) const { return RowSolution_.at(row); }
 
+    // The verbs counted wrong so far, in asking order, each with the rows that
+    // were wrong at its revealing check (see MissedVerb). The results carry
+    // the same list (QuizResult::Missed).
+    const std::vector<MissedVerb>& Missed() const { return Missed_; }
+
 private:
     enum class Phase { Constructed, Answering, Finished, Ended };
 
     int DrawVerbNumber();
     bool WasPresented(int verb) const;
     void PresentVerb();
+    void RecordMissedVerb();  // the current verb, just revealed, with its wrong rows
     void EndQuiz();
 
     QuizSelection Selection_;
@@ -119,4 +126,5 @@ private:
     std::array<Verdict, QuizRowCount> RowVerdict_{};
     std::array<Rgb, QuizRowCount> RowColour_{};
     std::array<std::string, QuizRowCount> RowSolution_;
+    std::vector<MissedVerb> Missed_;
 };

@@ -166,6 +166,8 @@ void ExpectInvariants(const QuizEngine& engine)
     for (int i = 0; i < QuizRowCount; ++i)
         EXPECT_EQ(engine.RowMark(i), MarkOf(engine.RowVerdict(i))) << "row " << i;
 
+    EXPECT_EQ(engine.Missed().size(), static_cast<std::size_t>(engine.WrongCount()));
+
     const int done = engine.RightCount() + engine.WrongCount();
     if (engine.AwaitingNext()) {
         EXPECT_EQ(done, asked);
