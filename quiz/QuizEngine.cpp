@@ -1,5 +1,6 @@
 #include "quiz/QuizEngine.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -40,8 +41,21 @@ int CheckedVerbCount(const QuizSelection& selection)
 {
     if (selection.FirstVerb < 1 || selection.FirstVerb > selection.LastVerb)
         throw std::invalid_argument("QuizEngine: the verb range must satisfy 1 <= FirstVerb <= LastVerb");
-    // Cannot overflow: FirstVerb >= 1.
-    return selection.LastVerb - selection.FirstVerb + 1;
+    if (!selection.Verbs) {
+        // Cannot overflow: FirstVerb >= 1.
+        return selection.LastVerb - selection.FirstVerb + 1;
+    }
+
+    std::vector<int> verbs = *selection.Verbs;
+    if (verbs.empty())
+        throw std::invalid_argument("QuizEngine: the list of verbs is empty");
+    std::sort(verbs.begin(), verbs.end());
+    if (verbs.front() < selection.FirstVerb || verbs.back() > selection.LastVerb)
+        throw std::invalid_argument("QuizEngine: a listed verb lies outside FirstVerb..LastVerb");
+    if (std::adjacent_find(verbs.begin(), verbs.end()) != verbs.end())
+        throw std::invalid_argument("QuizEngine: a verb is listed twice");
+    // Cannot overflow: the numbers are distinct and within the range.
+    return static_cast<int>(verbs.size());
 }
 
 }  // namespace
@@ -85,24 +99,26 @@ void QuizEngine::SetRowInput(int row, std::string text)
     RowInput_[row] = std::move(text);
 }
 
-int QuizEngine::DrawVerbNumber()
+int QuizEngine::DrawPosition()
 {
     // rand() is never negative; the second remainder keeps a substitute source
     // that breaks that promise inside the range all the same.
     const int r = Draw_.Next();
-    const int offset = (r % VerbCount_ + VerbCount_) % VerbCount_;
-    return offset + Selection_.FirstVerb;
+    return (r % VerbCount_ + VerbCount_) % VerbCount_;
 }
 
-bool QuizEngine::WasPresented(int verb) const
+int QuizEngine::VerbAt(int position) const
 {
-    return Presented_[static_cast<std::size_t>(verb - Selection_.FirstVerb)];
+    if (Selection_.Verbs)
+        return (*Selection_.Verbs)[static_cast<std::size_t>(position)];
+    return Selection_.FirstVerb + position;
 }
 
-void QuizEngine::PresentVerb()
+void QuizEngine::PresentVerb(int position)
 {
+    CurrentVerb_ = VerbAt(position);
     AskedVerbs_[static_cast<std::size_t>(AskedCount_)] = CurrentVerb_;
-    Presented_[static_cast<std::size_t>(CurrentVerb_ - Selection_.FirstVerb)] = true;
+    Presented_[static_cast<std::size_t>(position)] = true;
 
     // The text never changes while the engine lives, so the record looked up
     // here is the one every check of this verb would look up again.
@@ -124,10 +140,10 @@ void QuizEngine::StartQuiz()
     // Seeded once per quiz with the time in seconds: two quizzes over the same
     // range started within the same second ask in the same order.
     Draw_.Seed(static_cast<unsigned int>(Draw_.Now()));
-    CurrentVerb_ = DrawVerbNumber();
+    const int position = DrawPosition();
     AskedVerbs_.assign(static_cast<std::size_t>(VerbCount_), 0);
     Presented_.assign(static_cast<std::size_t>(VerbCount_), false);
-    PresentVerb();
+    PresentVerb(position);
     Phase_ = Phase::Answering;
 }
 
@@ -212,11 +228,12 @@ void QuizEngine::NextVerb()
         return;
     }
 
-    // At least one number of the range is still unused here, so the loop ends.
+    // At least one position is still unused here, so the loop ends.
+    int position = 0;
     do
-        CurrentVerb_ = DrawVerbNumber();
-    while (WasPresented(CurrentVerb_));
-    PresentVerb();
+        position = DrawPosition();
+    while (Presented_[static_cast<std::size_t>(position)]);
+    PresentVerb(position);
     // Answering again before the view looks, so that what it shows is whole.
     Phase_ = Phase::Answering;
     View_.ShowState();

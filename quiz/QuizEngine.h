@@ -30,7 +30,9 @@ inline constexpr std::string_view WrongMark = "!!!";
 // rows), then Right (mark "ok") or Wrong (mark "!!!").
 enum class Verdict { Unjudged, Right, Wrong };
 
-// One quiz: every verb of the selection's range once, in random order; judges
+// One quiz: every verb of the selection (its range, or its list of verbs) once,
+// in random order (the same rule for both: one position drawn at a time,
+// rand() % VerbCount, a position already asked drawn again); judges
 // the seven rows, reveals the solutions after more than three wrong rows,
 // counts verbs right and revealed, and keeps the revealed ones (Missed). It
 // talks to its window only through QuizView and holds no Qt.
@@ -43,8 +45,10 @@ enum class Verdict { Unjudged, Right, Wrong };
 class QuizEngine {
 public:
     // text is the quiz's verb text (UTF-8); it must outlive the engine.
-    // Throws std::invalid_argument unless 1 <= FirstVerb <= LastVerb: the draw
-    // divides by the size of the range, and 0 marks an unused AskedVerbs slot.
+    // Throws std::invalid_argument unless 1 <= FirstVerb <= LastVerb (the draw
+    // divides by the size of the range, and 0 marks an unused AskedVerbs slot),
+    // and for a selection with a list of verbs unless that list is not empty,
+    // holds no verb twice and only verbs of FirstVerb..LastVerb.
     QuizEngine(QuizSelection selection, std::string_view text, QuizView& view, DrawSource& draw = CLibraryDrawSource());
 
     void StartQuiz();  // once, before anything else
@@ -69,6 +73,7 @@ public:
     bool HasEnded() const { return Phase_ == Phase::Ended; }
 
     const QuizSelection& Selection() const { return Selection_; }
+    // The number of verbs the quiz asks: the size of the range or of the list.
     int VerbCount() const { return VerbCount_; }
     const std::vector<int>& AskedVerbs() const { return AskedVerbs_; }
     int AskedCount() const { return AskedCount_; }
@@ -96,9 +101,11 @@ public:
 private:
     enum class Phase { Constructed, Answering, Finished, Ended };
 
-    int DrawVerbNumber();
-    bool WasPresented(int verb) const;
-    void PresentVerb();
+    // The quiz's verbs are numbered by position: 0..VerbCount-1, the offset
+    // into the range or the index into the selection's list.
+    int DrawPosition();
+    int VerbAt(int position) const;
+    void PresentVerb(int position);
     void RecordMissedVerb();  // the current verb, just revealed, with its wrong rows
     void EndQuiz();
 
@@ -110,7 +117,7 @@ private:
 
     int VerbCount_;
     std::vector<int> AskedVerbs_;
-    // Presented_[n - FirstVerb]: whether verb n is among AskedVerbs_. Answers
+    // Presented_[position]: whether that verb is among AskedVerbs_. Answers
     // the draw loop's question without a walk over all slots.
     std::vector<bool> Presented_;
     int AskedCount_ = 0;

@@ -153,6 +153,10 @@ void ExpectInvariants(const QuizEngine& engine)
         if (i < asked) {
             EXPECT_GE(verb, selection.FirstVerb) << "slot " << i;
             EXPECT_LE(verb, selection.LastVerb) << "slot " << i;
+            if (selection.Verbs) {
+                EXPECT_NE(std::find(selection.Verbs->begin(), selection.Verbs->end(), verb), selection.Verbs->end())
+                    << "verb " << verb << " is not listed";
+            }
             EXPECT_TRUE(seen.insert(verb).second) << "verb " << verb << " asked twice";
         } else {
             EXPECT_EQ(verb, 0) << "unused slot " << i;
