@@ -4,18 +4,16 @@
 #include <QPushButton>
 #include <array>
 
-#include "catalog/LessonCatalog.h"
 #include "platform/Application.h"
 #include "platform/PictureControl.h"
 #include "platform/QtText.h"
+#include "quiz/TenseText.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
 #include "shell/EndeAbfrage.h"
 #include "shell/MarkColour.h"
 #include "shell/ShowFatalError.h"
-#include "verbdata/EncryptedTextReader.h"
 #include "verbdata/VerbRecord.h"
-#include "verbdata/Windows1252.h"
 
 namespace {
 
@@ -154,16 +152,12 @@ bool Verbenabfrage::OnInitDialog()
 
 void Verbenabfrage::LoadVerbText()
 {
-    const std::string path = LessonCatalog::DataFileOfTense(Selection_.TenseLabel);
-    LoadResult loaded = LoadEncryptedText(path);
+    // A file that lacks a verb of the range cannot serve this quiz either: it
+    // is FileNotLoadable with the catalogue's path.
+    LoadedVerbText loaded = LoadTenseText(Selection_.TenseLabel, Selection_.FirstVerb, Selection_.LastVerb);
     if (loaded.Failure)
         ShowFatalError(this, *loaded.Failure);
-    VerbText_ = Windows1252::ToUtf8(loaded.Text);
-
-    // A file that lacks a verb of the range cannot serve this quiz: the
-    // engine would ask an empty prompt that no answer could satisfy.
-    if (!HasCompleteRecords(VerbText_, Selection_.FirstVerb, Selection_.LastVerb))
-        ShowFatalError(this, FatalErrorKind::FileNotLoadable, path);
+    VerbText_ = std::move(loaded.Text);
 }
 
 std::optional<QColor> Verbenabfrage::ControlColour(int id) const
