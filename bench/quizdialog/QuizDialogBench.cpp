@@ -21,12 +21,11 @@
 #include "catalog/LessonCatalog.h"
 #include "platform/Application.h"
 #include "platform/qt/QtDialogWindow.h"
+#include "quiz/TenseText.h"
 #include "shell/Hauptmenue.h"
 #include "shell/Verbenabfrage.h"
 #include "support/QuietPlatformWarnings.h"
-#include "verbdata/EncryptedTextReader.h"
 #include "verbdata/VerbRecord.h"
-#include "verbdata/Windows1252.h"
 
 namespace {
 
@@ -86,12 +85,12 @@ BENCHMARK(OkToQuizShown)->Arg(0)->Arg(1)->ArgName("whole_course")->UseManualTime
 // of verbs is left and a new one started.
 void CheckThroughTheDialog(benchmark::State& state)
 {
-    const LoadResult loaded = LoadEncryptedText(LessonCatalog::DataFileOfTense("présent"));
+    const LoadedVerbText loaded = LoadTenseText("présent", 1, LessonCatalog::VerbCountOfTense("présent"));
     if (loaded.Failure) {
         state.SkipWithError("no course data: run from the build folder");
         return;
     }
-    const std::string text = Windows1252::ToUtf8(loaded.Text);
+    const std::string& text = loaded.Text;
 
     InMainMenu("Leçon 29", [&](Hauptmenue& menu) {
         bool running = state.KeepRunning();

@@ -15,14 +15,13 @@
 #include "platform/Application.h"
 #include "platform/qt/QtDialogWindow.h"
 #include "quiz/QuizSelection.h"
+#include "quiz/TenseText.h"
 #include "resources/ResourceIds.h"
 #include "shell/LexamoApp.h"
 #include "shell/LexamoInfo.h"
 #include "shell/Verbenabfrage.h"
 #include "tests/quizdialog/QuizDialogTesting.h"
-#include "verbdata/EncryptedTextReader.h"
 #include "verbdata/VerbRecord.h"
-#include "verbdata/Windows1252.h"
 
 using namespace quizdialogtest;
 
@@ -128,10 +127,10 @@ TEST_F(QuizDialogTest, EveryCourseTextFitsItsLabel)
         for (const char* tense : {"présent", "futur composé", "passé récent", "passé composé", "imparfait",
                                   "conditionnel", "subjonctif", "futur simple"}) {
             EXPECT_TRUE(fits(Q::TenseText, tense)) << tense;
-            const LoadResult loaded = LoadEncryptedText(LessonCatalog::DataFileOfTense(tense));
-            ASSERT_FALSE(loaded.Failure) << tense;
-            const std::string text = Windows1252::ToUtf8(loaded.Text);
             const int last = LessonCatalog::LastVerbOfLesson("Leçon 29", tense);
+            const LoadedVerbText loaded = LoadTenseText(tense, 1, last);
+            ASSERT_FALSE(loaded.Failure) << tense;
+            const std::string& text = loaded.Text;
             for (int verb = 1; verb <= last; ++verb) {
                 const VerbRecord record = FindVerbRecord(text, verb);
                 EXPECT_TRUE(fits(Q::GermanInfinitiveText, record.GermanInfinitive)) << record.GermanInfinitive;

@@ -13,12 +13,10 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include "catalog/LessonCatalog.h"
 #include "platform/Application.h"
 #include "platform/Dialog.h"
+#include "quiz/TenseText.h"
 #include "shell/Verbenabfrage.h"
-#include "verbdata/EncryptedTextReader.h"
-#include "verbdata/Windows1252.h"
 
 namespace quizdialogtest {
 
@@ -55,11 +53,9 @@ Verbenabfrage* RunningQuiz()
 
 VerbRecord CourseRecord(const std::string& tense, int verb)
 {
-    const LoadResult loaded = LoadEncryptedText(LessonCatalog::DataFileOfTense(tense));
-    EXPECT_FALSE(loaded.Failure) << "the course file of " << tense << " does not load";
-    const VerbRecord record = FindVerbRecord(Windows1252::ToUtf8(loaded.Text), verb);
-    EXPECT_FALSE(record.GermanInfinitive.empty()) << tense << " has no verb " << verb;
-    return record;
+    const LoadedVerbText loaded = LoadTenseText(tense, verb, verb);
+    EXPECT_FALSE(loaded.Failure) << "the course file of " << tense << " does not load, or has no verb " << verb;
+    return FindVerbRecord(loaded.Text, verb);
 }
 
 void TypeInto(QWidget* control, const std::string& text)
