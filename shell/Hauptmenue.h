@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <string>
 
+#include "catalog/LessonCatalog.h"
 #include "platform/Dialog.h"
 #include "resources/ControlIds.h"
 
@@ -38,8 +39,8 @@ protected:
 
 private:
     QIcon AppIcon_;
-    std::string TenseLabel_ = "présent";
-    std::string FromLesson_ = "Leçon 1";
-    std::string ToLesson_ = "Leçon 1";
+    std::string TenseLabel_{LessonCatalog::TenseList.front()};
+    std::string FromLesson_{LessonCatalog::LessonList.front()};
+    std::string ToLesson_{LessonCatalog::LessonList.front()};
     QComboBox* ToLessonList_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/PictureControl.h"
 #include "platform/QtText.h"
+#include "resources/ProgramName.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
 #include "shell/EndeAbfrage.h"
@@ -78,8 +79,8 @@ Verbenabfrage::~Verbenabfrage() = default;
 
 std::string Verbenabfrage::TitleFor(const QuizSelection& selection)
 {
-    return "Lexamo 3.0 - Verbenabfrage - " + selection.TenseLabel + " von " + selection.FromLesson + " bis " +
-        selection.ToLesson;
+    return std::string(ProgramName) + " - Verbenabfrage - " + selection.TenseLabel + " von " + selection.FromLesson +
+        " bis " + selection.ToLesson;
 }
 
 void Verbenabfrage::BuildMessageMap(MessageMap& map)
