@@ -1,5 +1,7 @@
 #include "quiz/QuizSelection.h"
 
+#include "quiz/ProgramName.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -37,7 +39,7 @@ QuizSelection MistakesSelection(const QuizSelection& selection, const QuizResult
 
 std::string QuizTitle(const QuizSelection& selection)
 {
-    std::string title = "Lexamo 3.0 - Verbenabfrage - ";
+    std::string title = std::string(ProgramName) + " - Verbenabfrage - ";
     title += selection.TenseLabel;
     if (selection.RepeatsMistakes) {
         title += " - Fehler üben";
