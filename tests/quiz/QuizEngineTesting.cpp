@@ -11,15 +11,15 @@
 
 namespace quiztest {
 
-ScriptedDraw::ScriptedDraw(std::vector<int> values, std::time_t now) : NowValue(now), Values(std::move(values))
+ScriptedDraw::ScriptedDraw(std::vector<int> values, std::time_t now) : NowValue(now), Values_(std::move(values))
 {
 }
 
 int ScriptedDraw::Next()
 {
-    if (Pos >= Values.size())
+    if (Pos_ >= Values_.size())
         throw std::runtime_error("the scripted draws are used up");
-    return Values[Pos++];
+    return Values_[Pos_++];
 }
 
 void RecordingView::ReadAnswers()
