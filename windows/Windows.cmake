@@ -41,6 +41,8 @@ target_link_options(lexamo-data PRIVATE -municode)
 add_subdirectory(data)
 
 include(CTest)
+set(LEXAMO_LINUX_BUILD_DIR "" CACHE PATH
+    "A Linux build folder of the same sources (lexamo-data, Verben/) to compare the course with")
 if(BUILD_TESTING)
     # GoogleTest from Debian's sources (package googletest), built here with
     # the cross compiler.
