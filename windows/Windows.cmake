@@ -8,6 +8,7 @@
 #                      core and the dialog backend
 #   lexamo-data.exe    the data tool, same commands as on Linux
 #   Verben/*.dat       the course, encrypted by lexamo-data.exe under Wine
+#   lexamo.chm         the German help (windows/help)
 #
 # Tests: the core's suites under Wine through CTest.
 
@@ -39,6 +40,7 @@ add_subdirectory(tools/common)
 add_subdirectory(tools/lexamo-data)
 target_link_options(lexamo-data PRIVATE -municode)
 add_subdirectory(data)
+add_subdirectory(windows/help)
 
 include(CTest)
 set(LEXAMO_LINUX_BUILD_DIR "" CACHE PATH
