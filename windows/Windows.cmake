@@ -9,6 +9,9 @@
 #   lexamo-data.exe    the data tool, same commands as on Linux
 #   Verben/*.dat       the course, encrypted by lexamo-data.exe under Wine
 #   lexamo.chm         the German help (windows/help)
+#   windows/art        the SVG art as icons and bitmaps
+#   windows/resources  resource scripts and the manifest:
+#                      lexamo_windows_executable_resources(), lexamo_program_resources
 #
 # Tests: the core's suites under Wine through CTest.
 
@@ -36,11 +39,15 @@ target_link_libraries(lexamo_core PUBLIC lexamo_utf16)
 add_subdirectory(catalog)
 add_subdirectory(verbdata)
 add_subdirectory(quiz)
+add_subdirectory(windows/art)
+add_subdirectory(windows/resources)
+add_subdirectory(windows/help)
+
 add_subdirectory(tools/common)
 add_subdirectory(tools/lexamo-data)
 target_link_options(lexamo-data PRIVATE -municode)
+lexamo_windows_executable_resources(lexamo-data "Lexamo-Datenwerkzeug: Kursdateien verschlüsseln, entschlüsseln, prüfen")
 add_subdirectory(data)
-add_subdirectory(windows/help)
 
 include(CTest)
 set(LEXAMO_LINUX_BUILD_DIR "" CACHE PATH

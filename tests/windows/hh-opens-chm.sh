@@ -4,6 +4,10 @@
 # pages themselves stay blank, the window, its title and the contents
 # show.)
 #
+# Wine's desktop process keeps the display of the session it started in, so
+# the prefix's session must start on this X server: the test runs alone
+# (RUN_SERIAL) and first waits for the session of the tests before it to end.
+#
 #   hh-opens-chm.sh RUN_UNDER_WINE PREFIX CHM TITLE [SCREENSHOT.png]
 set -eu
 run_under_wine=$1 prefix=$2 chm=$3 title=$4 screenshot=${5:-}
@@ -22,6 +26,7 @@ while [ ! -s "$displayfile" ]; do sleep 0.05; done
 DISPLAY=":$(cat "$displayfile")"
 export DISPLAY
 
+[ ! -d "$prefix" ] || WINEPREFIX="$prefix" wineserver -w
 "$run_under_wine" "$prefix" hh.exe "$chm" &
 hh=$!
 if ! window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) || [ -z "$window" ]; then
