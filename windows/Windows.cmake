@@ -12,6 +12,8 @@
 #   windows/art        the SVG art as icons and bitmaps
 #   windows/resources  resource scripts and the manifest:
 #                      lexamo_windows_executable_resources(), lexamo_program_resources
+#   lexamo.exe         windows/Program.cmake (LEXAMO_WIN32_PROGRAM)
+#   lexamo_installer   the NSIS installer and the portable zip (windows/installer)
 #
 # Tests: the core's suites under Wine through CTest.
 
@@ -24,6 +26,7 @@ add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WIN
 
 # Programs of this build run under Wine, in one prefix per build folder.
 set(LEXAMO_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
+set(LEXAMO_WINE_DIR ${CMAKE_CURRENT_LIST_DIR}/wine)
 set(LEXAMO_RUN_UNDER_WINE ${CMAKE_CURRENT_LIST_DIR}/wine/run-under-wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${LEXAMO_RUN_UNDER_WINE} ${LEXAMO_WINE_PREFIX})
 
@@ -48,6 +51,11 @@ add_subdirectory(tools/lexamo-data)
 target_link_options(lexamo-data PRIVATE -municode)
 lexamo_windows_executable_resources(lexamo-data "Lexamo-Datenwerkzeug: Kursdateien verschlüsseln, entschlüsseln, prüfen")
 add_subdirectory(data)
+
+# lexamo.exe, once the Win32 dialog backend is there (LEXAMO_WIN32_PROGRAM).
+include(windows/Program.cmake)
+
+add_subdirectory(windows/installer)
 
 include(CTest)
 set(LEXAMO_LINUX_BUILD_DIR "" CACHE PATH
