@@ -16,8 +16,13 @@ displayfile=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
 xvfb=$!
 hh=
+# The session ends with the X server still there, so that the tests after
+# this one start a session of their own.
 cleanup() {
     [ -z "$hh" ] || kill "$hh" 2>/dev/null || true
+    if [ -d "$prefix" ]; then
+        WINEPREFIX="$prefix" timeout 30 wineserver -w || WINEPREFIX="$prefix" wineserver -k || true
+    fi
     kill "$xvfb" 2>/dev/null || true
     rm -f "$displayfile"
 }
