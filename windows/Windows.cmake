@@ -57,6 +57,9 @@ include(windows/Program.cmake)
 
 add_subdirectory(windows/installer)
 
+# The start-up comparison: bench/windows/run-startup-bench.
+add_subdirectory(bench/windows)
+
 include(CTest)
 set(LEXAMO_LINUX_BUILD_DIR "" CACHE PATH
     "A Linux build folder of the same sources (lexamo-data, Verben/) to compare the course with")
