@@ -26,7 +26,6 @@ add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WIN
 
 # Programs of this build run under Wine, in one prefix per build folder.
 set(LEXAMO_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
-set(LEXAMO_WINE_DIR ${CMAKE_CURRENT_LIST_DIR}/wine)
 set(LEXAMO_RUN_UNDER_WINE ${CMAKE_CURRENT_LIST_DIR}/wine/run-under-wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${LEXAMO_RUN_UNDER_WINE} ${LEXAMO_WINE_PREFIX})
 
