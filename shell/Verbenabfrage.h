@@ -19,12 +19,17 @@
 // BackToMenu() tells whether the main menu comes back (true) or the program
 // ends (false). Every way out passes through OnClose, which gives the current
 // main window back before the window goes; Escape is ignored.
+//
+// The accent buttons (one per letter of AccentLetters()) put their letter,
+// or its capital with Shift, into the input that last had the focus, at its
+// caret in place of a selection, and give that input the focus back.
 class Verbenabfrage : public Dialog, private QuizView {
 public:
     using enum QuizControl::Id;
     static constexpr int InputId(int row) { return QuizControl::InputId(row); }
     static constexpr int MarkId(int row) { return QuizControl::MarkId(row); }
     static constexpr int SolutionId(int row) { return QuizControl::SolutionId(row); }
+    static constexpr int AccentButtonId(int index) { return QuizControl::AccentButtonId(index); }
 
     Verbenabfrage();
     ~Verbenabfrage() override;
@@ -48,6 +53,7 @@ public:
     void OnAction();  // button 1007, Enter, menu 112
     void OnMainMenu();  // button 1005, menu 113
     void OnQuit();  // button 1006, menu 114
+    void OnAccent(int index);  // the accent buttons from 1040 on
 
 protected:
     void BuildMessageMap(MessageMap& map) override;
@@ -74,6 +80,7 @@ private:
     QuizSelection Selection_;
     Dialog* SavedMainWindow_ = nullptr;
     int BackToMenu_ = 0;
+    int LastInputRow_ = 0;  // of the input that last had the focus
     std::string VerbText_;  // UTF-8; Engine_ keeps a view of it, so it must outlive Engine_
     std::unique_ptr<QuizEngine> Engine_;
     ButtonControl ActionButton_;
