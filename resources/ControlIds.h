@@ -86,8 +86,14 @@ enum Id : int {
     WrongCountText = 1019,
     RateText = 1020,
     Face = 1021,
+    PracticeMistakesButton = 1022,  // shown when a verb was wrong
+    ShowMistakesButton = 1023,  // shown when a verb was wrong
 };
 }  // namespace ResultsControl
+
+namespace MistakesControl {
+enum Id : int { ListText = 1015 };
+}  // namespace MistakesControl
 
 namespace AboutControl {
 enum Id : int { VersionLabel = 1015 };

@@ -134,6 +134,7 @@ bool Verbenabfrage::OnInitDialog()
     SetIcon(Resource::AppIcon);
     SetTitle(TitleFor(Selection_));
     BackToMenu_ = 0;
+    NextRound_.reset();
     LastInputRow_ = 0;
     Engine_.reset();
 
@@ -286,6 +287,8 @@ void Verbenabfrage::ShowResults(const QuizResult& result)
     EndeAbfrage results;
     results.SetResult(result);
     results.DoModal();
+    if (results.RepeatMistakes())
+        NextRound_ = MistakesSelection(Selection_, result);
 }
 
 void Verbenabfrage::CloseToMenu()
