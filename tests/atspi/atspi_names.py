@@ -37,6 +37,13 @@ def pump(seconds):
     loop.run()
 
 
+def live(node):
+    """The node with what AT-SPI has cached of it and below it dropped: its
+    name, description, states and children are asked of the program again."""
+    node.clear_cache()
+    return node
+
+
 def wait_for(find, what, seconds=20):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
@@ -77,7 +84,7 @@ def window(title_start):
         return None
     for i in range(app.childCount):
         w = app.getChildAtIndex(i)
-        if w is not None and w.name.startswith(title_start) and w.getState().contains(pyatspi.STATE_SHOWING):
+        if w is not None and w.name.startswith(title_start) and live(w).getState().contains(pyatspi.STATE_SHOWING):
             return w
     return None
 
@@ -132,11 +139,10 @@ def answer_all_wrong(win):
         n.queryEditableText().setTextContents("xyz")
     press(check_button)
     wait_for(lambda: button(win, "Weiter >"), "the verb revealed")
-    pump(0.3)
     solutions = {}
     german = french = None
     for n in inputs:
-        description = n.description
+        description = live(n).description
         if n.name == "Infinitiv":
             german, _, mark = description.partition(" – ")
             french = mark.partition("Lösung: ")[2]
@@ -203,20 +209,20 @@ try:
     wait_for(lambda: button(quiz, "Fertig!"), "the next verb")
     nous = named(quiz_inputs(quiz), "nous")
     nous.queryComponent().grabFocus()
-    wait_for(lambda: nous.getState().contains(pyatspi.STATE_FOCUSED), "the focus in the nous input")
+    wait_for(lambda: live(nous).getState().contains(pyatspi.STATE_FOCUSED), "the focus in the nous input")
     nous.queryEditableText().setTextContents("commenons")
     nous.queryText().setCaretOffset(6)
     press(named(letters, "c mit Cedille"))
     wait_for(lambda: text_of(nous) == "commençons" or None, "ç in the nous input: %s" % text_of(nous))
     pump(0.3)
-    check(nous.getState().contains(pyatspi.STATE_FOCUSED), "the nous input keeps the focus")
+    check(live(nous).getState().contains(pyatspi.STATE_FOCUSED), "the nous input keeps the focus")
     check(nous.queryText().caretOffset == 7, "the caret after the ç: %d" % nous.queryText().caretOffset)
 
     # Both verbs wrong: the results offer a round of the mistakes.
     answer_all_wrong(quiz)
     press(button(quiz, "Weiter >"))
     results = wait_for(lambda: window("Ende der Verbenabfrage"), "the results")
-    check(button(results, "Fehler anzeigen") is not None, 'the results offer "Fehler anzeigen"')
+    wait_for(lambda: button(results, "Fehler anzeigen"), 'the results offer "Fehler anzeigen"')
     press(wait_for(lambda: button(results, "Fehler üben"), 'the results offer "Fehler üben"'))
 
     # The round: two verbs, titled as a round of mistakes, the menu hidden.
@@ -231,7 +237,7 @@ try:
         missed.append(answer_all_wrong(round_quiz))
         press(button(round_quiz, "Weiter >"))
     results = wait_for(lambda: window("Ende der Verbenabfrage"), "the round's results")
-    check(button(results, "Fehler üben") is not None, 'the round\'s results offer another round')
+    wait_for(lambda: button(results, "Fehler üben"), "the round's results offer another round")
     press(wait_for(lambda: button(results, "Fehler anzeigen"), 'the round\'s results offer "Fehler anzeigen"'))
 
     # The list: the verbs in the order asked, each row typed and solved.
