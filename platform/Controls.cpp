@@ -34,6 +34,16 @@ std::string ControlHandle::AccessibleDescription() const
     return Window().AccessibleDescription(Id_);
 }
 
+void ControlHandle::SetToolTip(std::string_view text)
+{
+    Window().SetToolTip(Id_, text);
+}
+
+void ControlHandle::SetVisible(bool visible)
+{
+    Window().SetControlVisible(Id_, visible);
+}
+
 void TextControl::SetText(std::string_view text)
 {
     Window().SetControlText(Id(), text);

@@ -26,6 +26,10 @@ public:
     std::string AccessibleName() const;
     void SetAccessibleDescription(std::string_view description);
     std::string AccessibleDescription() const;
+    // The short help shown while the mouse rests on the control (a tool tip).
+    void SetToolTip(std::string_view text);
+    // Every modal run starts with every control shown.
+    void SetVisible(bool visible);
 
 protected:
     DialogWindow& Window() const { return *Window_; }
@@ -35,11 +39,11 @@ private:
     int Id_ = NoControlId;
 };
 
-// A static text.
+// A static text, or a read-only text of several lines.
 class TextControl : public ControlHandle {
 public:
     using ControlHandle::ControlHandle;
-    static bool Accepts(ControlKind kind) { return kind == ControlKind::Text; }
+    static bool Accepts(ControlKind kind) { return kind == ControlKind::Text || kind == ControlKind::ReadOnlyText; }
 
     void SetText(std::string_view text);
     std::string Text() const;

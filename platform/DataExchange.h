@@ -17,7 +17,8 @@ public:
     // False once a control could not be read (a number that is none).
     bool Succeeded() const { return Succeeded_; }
 
-    // The text of a control: a label, an edit field, a button, a group box.
+    // The text of a control: a label, an edit field, a button, a group box,
+    // a read-only text.
     // For a drop-down list, reading gives the selected entry's text or an
     // empty text without a selection; writing selects the first entry that
     // begins with value, ignoring case, and leaves the selection alone when

@@ -141,6 +141,20 @@ void Dialog::SelectionChanged(int controlId)
         (*handler)();
 }
 
+void Dialog::ControlFocused(int controlId)
+{
+    if (!WindowOpen_)
+        return;
+    EnsureMessageMap();
+    if (const MessageMap::Handler* handler = Map_.FindFocusIn(controlId))
+        (*handler)();
+}
+
+bool Dialog::ShiftHeld() const
+{
+    return Window_->ShiftHeld();
+}
+
 void Dialog::SetTitle(std::string_view title)
 {
     Window_->SetTitle(title);

@@ -26,7 +26,9 @@ class DialogWindow;
 // controls back and ends the run with 1, 2 ends the run with 2. Any other
 // command that the map does not bind goes on to the application object
 // (Application::OnCommand), which answers the commands every dialog shares.
-// The window's own close comes to OnClose, whose default is command 2.
+// The window's own close comes to OnClose, whose default is command 2. A
+// control that gains the keyboard focus calls the map's FocusIn handler for
+// it, if there is one.
 class Dialog {
 public:
     explicit Dialog(const DialogTemplate& dialogTemplate);
@@ -100,10 +102,16 @@ public:
     // The backend's window; only the framework and the backend look at it.
     DialogWindow& Window() const { return *Window_; }
 
-    // Reported by the backend: a list's selection changed by the user, and
-    // the window's close box or Alt+F4.
+    // Whether Shift was held down at the user's input that is being handled
+    // (the click of the button whose command runs now).
+    bool ShiftHeld() const;
+
+    // Reported by the backend: a list's selection changed by the user, the
+    // window's close box or Alt+F4, and a control that has gained the
+    // keyboard focus (by the user or by SetFocus) while the window is open.
     void SelectionChanged(int controlId);
     void CloseRequested();
+    void ControlFocused(int controlId);
 
 protected:
     virtual void BuildMessageMap(MessageMap& map);

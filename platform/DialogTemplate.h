@@ -18,6 +18,11 @@ enum class ControlKind {
     DropDownList,  // combo box without typing
     PushButton,
     DefaultPushButton,  // pressed by Enter unless another button has the focus
+    // Text of several lines ("\n" between them) that the user can select and
+    // copy (Ctrl+A, Ctrl+C) but not change, in a frame that scrolls when the
+    // text is longer. Tab leaves it; Enter and Escape act as in the rest of
+    // the dialog. Read and written like a static text.
+    ReadOnlyText,
 };
 
 // Control styles that change how a control looks or behaves.
@@ -27,6 +32,13 @@ inline constexpr unsigned TabStop = 1u << 0;
 inline constexpr unsigned AlignRight = 1u << 1;  // text: left-aligned unless one of these
 inline constexpr unsigned AlignCenter = 1u << 2;
 inline constexpr unsigned CenterVertically = 1u << 3;  // text: vertically centred
+// A push button that never takes the keyboard focus: a click leaves the focus
+// where it was, and Tab passes it by (it must not be a TabStop).
+inline constexpr unsigned NoFocus = 1u << 4;
+// A group box that is not drawn: it only tells a screen reader that the
+// controls after it in the template that lie wholly inside its rectangle
+// belong together, as a grouping named by its text that holds them.
+inline constexpr unsigned Unframed = 1u << 5;
 }  // namespace ControlStyle
 
 // Window styles of a dialog template.

@@ -21,8 +21,10 @@ class Dialog;
 // its Dialog: Dialog::SendCommand (a button, a menu item, Enter as the
 // default button's id, Escape as IdCancel), Dialog::SelectionChanged (a
 // list's selection changed by the user), Dialog::CloseRequested (the close
-// box, Alt+F4), and Application::HelpKeyPressed (F1 without modifiers).
-// Changes the framework makes itself are not reported.
+// box, Alt+F4), Dialog::ControlFocused (a control with an id has gained the
+// keyboard focus) and Application::HelpKeyPressed (F1 without modifiers).
+// Changes the framework makes itself are not reported, except the focus:
+// every control with an id that gains it is reported, SetFocus included.
 class DialogWindow {
 public:
     virtual ~DialogWindow() = default;
@@ -34,7 +36,7 @@ public:
     virtual void SetIcon(std::string_view picture) = 0;
     virtual void SetMenuText(int command, std::string_view text) = 0;
     // Every control as the template has it: texts, list entries (none
-    // selected), pictures, fonts, default colours; the title too.
+    // selected), pictures, fonts, default colours, shown; the title too.
     virtual void ResetToTemplate() = 0;
 
     // A modal run: BeginModal (owned by owner, or standing alone when
@@ -76,6 +78,15 @@ public:
     virtual void SetAccessibleDescription(int id, std::string_view description) = 0;
     virtual std::string AccessibleDescription(int id) const = 0;
     virtual void ReplaceSelection(int id, std::string_view text) = 0;
+    // The short help a control shows while the mouse rests on it (a tool
+    // tip); a screen reader reads it after the name unless the control has
+    // an accessible description. Empty removes it. Kept across modal runs.
+    virtual void SetToolTip(int id, std::string_view text) = 0;
+    // Shows or hides a control; a hidden control is no tab stop either.
+    virtual void SetControlVisible(int id, bool visible) = 0;
+    // Whether Shift was held down at the user's input that is being handled
+    // now (the click that sent the current command).
+    virtual bool ShiftHeld() const = 0;
     virtual void ListClear(int id) = 0;
     virtual void ListAdd(int id, std::string_view entry) = 0;
     virtual int ListCount(int id) const = 0;

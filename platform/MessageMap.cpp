@@ -14,6 +14,12 @@ MessageMap& MessageMap::SelChange(int controlId, Handler handler)
     return *this;
 }
 
+MessageMap& MessageMap::FocusIn(int controlId, Handler handler)
+{
+    FocusIns_[controlId] = std::move(handler);
+    return *this;
+}
+
 const MessageMap::Handler* MessageMap::FindCommand(int id) const
 {
     const auto it = Commands_.find(id);
@@ -24,4 +30,10 @@ const MessageMap::Handler* MessageMap::FindSelChange(int controlId) const
 {
     const auto it = SelChanges_.find(controlId);
     return it == SelChanges_.end() ? nullptr : &it->second;
+}
+
+const MessageMap::Handler* MessageMap::FindFocusIn(int controlId) const
+{
+    const auto it = FocusIns_.find(controlId);
+    return it == FocusIns_.end() ? nullptr : &it->second;
 }

@@ -20,7 +20,9 @@ enum Id : int {
 namespace QuizControl {
 // Row r of the answers (0 the infinitive, 1-6 the persons) has the input
 // FirstInputField + r, the mark FirstMarkText + 2r and the solution
-// FirstSolutionText + 2r.
+// FirstSolutionText + 2r. The row of accent buttons holds one button for
+// each letter of AccentLetters(), in that order: the i-th has the id
+// FirstAccentButton + i; there is room for MaxAccentButtons.
 enum Id : int {
     MainMenuButton = 1005,
     QuitButton = 1006,
@@ -34,7 +36,10 @@ enum Id : int {
     GermanInfinitiveText = 1020,
     FirstMarkText = 1021,
     FirstSolutionText = 1022,
+    AccentGroup = 1039,
+    FirstAccentButton = 1040,
 };
+inline constexpr int MaxAccentButtons = 16;
 constexpr int InputId(int row)
 {
     return FirstInputField + row;
@@ -46,6 +51,10 @@ constexpr int MarkId(int row)
 constexpr int SolutionId(int row)
 {
     return FirstSolutionText + 2 * row;
+}
+constexpr int AccentButtonId(int index)
+{
+    return FirstAccentButton + index;
 }
 
 // The row an id belongs to (0-6), and which of the row's controls it is.
@@ -77,8 +86,14 @@ enum Id : int {
     WrongCountText = 1019,
     RateText = 1020,
     Face = 1021,
+    PracticeMistakesButton = 1022,  // shown when a verb was wrong
+    ShowMistakesButton = 1023,  // shown when a verb was wrong
 };
 }  // namespace ResultsControl
+
+namespace MistakesControl {
+enum Id : int { ListText = 1015 };
+}  // namespace MistakesControl
 
 namespace AboutControl {
 enum Id : int { VersionLabel = 1015 };

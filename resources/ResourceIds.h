@@ -10,6 +10,7 @@ inline constexpr int MainMenuTemplate = 102;
 inline constexpr int QuizTemplate = 103;
 inline constexpr int ResultsTemplate = 104;
 inline constexpr int AboutTemplate = 120;
+inline constexpr int MistakesTemplate = 121;
 
 inline constexpr int MainMenuMenu = 105;
 inline constexpr int QuizMenu = 106;

@@ -1,4 +1,5 @@
-// The results of a quiz: tense, lessons, counts, rate and a face.
+// The results of a quiz: tense, lessons, counts, rate and a face; when a verb
+// was wrong, "&Fehler üben" and "Fehler &anzeigen" on either side of "&OK".
 #include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
@@ -11,6 +12,8 @@ using namespace ResultsControl;
 // Id, kind, text, x, y, width, height (dialog units), style, picture.
 constexpr ControlTemplate Controls[] = {
     {IdCancel, ControlKind::DefaultPushButton, "&OK", 85, 141, 50, 14, TabStop},
+    {PracticeMistakesButton, ControlKind::PushButton, "&Fehler üben", 143, 141, 58, 14, TabStop},
+    {ShowMistakesButton, ControlKind::PushButton, "Fehler &anzeigen", 19, 141, 58, 14, TabStop},
     {NoControlId, ControlKind::GroupBox, "", 7, 4, 208, 125},
     {NoControlId, ControlKind::Text, "Zeit:", 17, 16, 83, 8},
     {NoControlId, ControlKind::Text, "Lektion(en):", 17, 29, 83, 8},

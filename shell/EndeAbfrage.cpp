@@ -5,6 +5,7 @@
 #include "quiz/QuizEngine.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
+#include "shell/FehlerListe.h"
 #include "shell/MarkColour.h"
 
 int SuccessRate(int rightCount, int verbCount)
@@ -37,6 +38,12 @@ EndeAbfrage::EndeAbfrage() : Dialog(ResultsTemplate104)
 {
 }
 
+void EndeAbfrage::BuildMessageMap(MessageMap& map)
+{
+    map.Command(PracticeMistakesButton, this, &EndeAbfrage::OnPracticeMistakes)
+        .Command(ShowMistakesButton, this, &EndeAbfrage::OnShowMistakes);
+}
+
 void EndeAbfrage::DoDataExchange(DataExchange& dx)
 {
     Dialog::DoDataExchange(dx);
@@ -52,6 +59,10 @@ void EndeAbfrage::DoDataExchange(DataExchange& dx)
 bool EndeAbfrage::OnInitDialog()
 {
     Dialog::OnInitDialog();
+    RepeatMistakes_ = false;
+    const bool missed = !Result_.Missed.empty();
+    ButtonItem(PracticeMistakesButton).SetVisible(missed);
+    ButtonItem(ShowMistakesButton).SetVisible(missed);
     for (int id = TenseText; id <= RateText; ++id)
         MakeBold(id);
     LessonsText_ = "von " + Result_.FromLesson + " bis " + Result_.ToLesson;
@@ -62,6 +73,22 @@ bool EndeAbfrage::OnInitDialog()
     FaceIcon_.SetAccessibleName(FaceMeaning(face));
     UpdateData(false);
     return true;  // the focus goes to "&OK"
+}
+
+void EndeAbfrage::OnPracticeMistakes()
+{
+    if (Result_.Missed.empty())
+        return;  // a round of nothing is no quiz
+    RepeatMistakes_ = true;
+    EndDialog(IdCancel);
+}
+
+void EndeAbfrage::OnShowMistakes()
+{
+    // Owned by the current main window, the quiz, like these results.
+    FehlerListe list;
+    list.SetResult(Result_);
+    list.DoModal();
 }
 
 std::optional<Colour> EndeAbfrage::ControlColour(int id) const

@@ -8,8 +8,12 @@
 #include "resources/ControlIds.h"
 
 // The results of a completed quiz: tense, lessons, the counts, the success
-// rate and a face that goes with it. Its one button ("&OK", the Cancel id),
-// Enter, Escape and the close box all end it alike.
+// rate and a face that goes with it. "&OK" (the Cancel id), Enter, Escape
+// and the close box all end it alike. When the quiz missed a verb, two more
+// buttons show: "Fehler &anzeigen" lists the mistakes (FehlerListe) and
+// comes back here, "&Fehler üben" ends the results asking for a round of the
+// missed verbs (RepeatMistakes), which the main menu starts in place of
+// coming back.
 class EndeAbfrage : public Dialog {
 public:
     using enum ResultsControl::Id;
@@ -20,13 +24,21 @@ public:
     void SetResult(const QuizResult& result) { Result_ = result; }
     const QuizResult& Result() const { return Result_; }
 
+    // Read after DoModal: "&Fehler üben" ended the results.
+    bool RepeatMistakes() const { return RepeatMistakes_; }
+
+    void OnPracticeMistakes();  // button 1022
+    void OnShowMistakes();  // button 1023
+
 protected:
+    void BuildMessageMap(MessageMap& map) override;
     void DoDataExchange(DataExchange& dx) override;
     bool OnInitDialog() override;
     std::optional<Colour> ControlColour(int id) const override;
 
 private:
     QuizResult Result_;
+    bool RepeatMistakes_ = false;
     std::string LessonsText_;
     std::string RateText_;
     PictureControl FaceIcon_;

@@ -1,11 +1,13 @@
 #include "shell/Hauptmenue.h"
 
+#include <optional>
+
 #include "catalog/LessonCatalog.h"
 #include "platform/Application.h"
+#include "platform/HelpViewer.h"
 #include "quiz/QuizSelection.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
-#include "platform/HelpViewer.h"
 #include "shell/Verbenabfrage.h"
 
 Hauptmenue::Hauptmenue() : Dialog(MainMenuTemplate102)
@@ -48,18 +50,24 @@ void Hauptmenue::RunQuiz()
     UpdateData(true);
     Application& app = Application::Instance();
 
-    Verbenabfrage quiz;
-    quiz.SetSavedMainWindow(app.MainWindow());
-    // Made the main window before its window exists, the quiz has no owner:
-    // it stands alone with its own task-bar button, and this menu is hidden
-    // by the quiz instead of being disabled.
-    app.SetMainWindow(&quiz);
-    quiz.SetSelection(MakeQuizSelection(TenseLabel_, FromLesson_, ToLesson_));
-    quiz.DoModal();
+    std::optional<QuizSelection> selection = MakeQuizSelection(TenseLabel_, FromLesson_, ToLesson_);
+    bool backToMenu = false;
+    while (selection) {
+        Verbenabfrage quiz;
+        quiz.SetSavedMainWindow(app.MainWindow());
+        // Made the main window before its window exists, the quiz has no
+        // owner: it stands alone with its own task-bar button, and this menu
+        // is hidden by the quiz instead of being disabled.
+        app.SetMainWindow(&quiz);
+        quiz.SetSelection(*selection);
+        quiz.DoModal();
+        backToMenu = quiz.BackToMenu();
+        selection = backToMenu ? quiz.NextRound() : std::nullopt;
+    }
 
     // Otherwise the quiz has posted a close to this menu (or the program is
     // ending anyway): the menu stays hidden.
-    if (quiz.BackToMenu())
+    if (backToMenu)
         RestoreWindow();
 }
 

@@ -1,9 +1,12 @@
 #include "shell/Verbenabfrage.h"
 
 #include <array>
+#include <span>
 
 #include "platform/Application.h"
+#include "quiz/AccentLetters.h"
 #include "quiz/TenseText.h"
+#include "resources/QuizRowLabels.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
 #include "shell/EndeAbfrage.h"
@@ -60,11 +63,19 @@ Verbenabfrage::Verbenabfrage() : Dialog(QuizTemplate103)
 {
     // What a screen reader calls the controls that have no label in front of
     // them on their row, or only a sign ("+", "-").
-    SetControlLabel(InputId(0), "Infinitiv");
+    SetControlLabel(InputId(0), QuizRowLabels[0]);
     SetControlLabel(RightCountText, "richtig");
     SetControlLabel(WrongCountText, "falsch");
     SetControlLabel(TenseText, "Zeit");
     SetControlLabel(GermanInfinitiveText, "Deutsch");
+
+    // The buttons show the letters; a screen reader says their names.
+    const std::span<const AccentLetter> letters = AccentLetters();
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        ButtonControl button = ButtonItem(AccentButtonId(static_cast<int>(i)));
+        button.SetAccessibleName(letters[i].Name);
+        button.SetToolTip(std::string(letters[i].Lower) + " einfügen, mit Umschalt " + std::string(letters[i].Upper));
+    }
 }
 
 Verbenabfrage::~Verbenabfrage() = default;
@@ -85,6 +96,10 @@ void Verbenabfrage::BuildMessageMap(MessageMap& map)
         // Escape: the quiz is the program's main window while it runs, and
         // Escape neither ends it nor throws the quiz away.
         .Command(IdCancel, [] {});
+    for (int index = 0; index < static_cast<int>(AccentLetters().size()); ++index)
+        map.Command(AccentButtonId(index), [this, index] { OnAccent(index); });
+    for (int row = 0; row < QuizRowCount; ++row)
+        map.FocusIn(InputId(row), [this, row] { LastInputRow_ = row; });
 }
 
 void Verbenabfrage::DoDataExchange(DataExchange& dx)
@@ -119,6 +134,8 @@ bool Verbenabfrage::OnInitDialog()
     SetIcon(Resource::AppIcon);
     SetTitle(TitleFor(Selection_));
     BackToMenu_ = 0;
+    NextRound_.reset();
+    LastInputRow_ = 0;
     Engine_.reset();
 
     // The window has taken its place, centred on the screen, before this
@@ -177,6 +194,14 @@ void Verbenabfrage::OnAction()
         Engine_->CheckAnswers();
     else
         Engine_->NextVerb();
+}
+
+void Verbenabfrage::OnAccent(int index)
+{
+    const AccentLetter& letter = AccentLetters()[static_cast<std::size_t>(index)];
+    EditControl input = EditItem(InputId(LastInputRow_));
+    input.ReplaceSelection(ShiftHeld() ? letter.Upper : letter.Lower);
+    input.SetFocus();
 }
 
 void Verbenabfrage::OnMainMenu()
@@ -262,6 +287,8 @@ void Verbenabfrage::ShowResults(const QuizResult& result)
     EndeAbfrage results;
     results.SetResult(result);
     results.DoModal();
+    if (results.RepeatMistakes())
+        NextRound_ = MistakesSelection(Selection_, result);
 }
 
 void Verbenabfrage::CloseToMenu()

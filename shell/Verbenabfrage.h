@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Dialog.h"
@@ -16,15 +17,22 @@
 //
 // Hand-over (Hauptmenue::RunQuiz): construct it without a parent, SetSavedMainWindow (the
 // main menu), make it the current main window, SetSelection, DoModal; then
-// BackToMenu() tells whether the main menu comes back (true) or the program
-// ends (false). Every way out passes through OnClose, which gives the current
+// BackToMenu() tells whether the quiz closed towards the main menu (true) or
+// the program ends (false), and NextRound() holds the round of the missed
+// verbs that the results asked for ("&Fehler üben"), which then runs in
+// place of the menu coming back. Every way out passes through OnClose, which gives the current
 // main window back before the window goes; Escape is ignored.
+//
+// The accent buttons (one per letter of AccentLetters()) put their letter,
+// or its capital with Shift, into the input that last had the focus, at its
+// caret in place of a selection, and give that input the focus back.
 class Verbenabfrage : public Dialog, private QuizView {
 public:
     using enum QuizControl::Id;
     static constexpr int InputId(int row) { return QuizControl::InputId(row); }
     static constexpr int MarkId(int row) { return QuizControl::MarkId(row); }
     static constexpr int SolutionId(int row) { return QuizControl::SolutionId(row); }
+    static constexpr int AccentButtonId(int index) { return QuizControl::AccentButtonId(index); }
 
     Verbenabfrage();
     ~Verbenabfrage() override;
@@ -37,6 +45,8 @@ public:
 
     // Read after DoModal: the quiz closed towards the main menu.
     bool BackToMenu() const { return BackToMenu_ != 0; }
+    // Read after DoModal: the round of this quiz's mistakes to run next.
+    const std::optional<QuizSelection>& NextRound() const { return NextRound_; }
 
     // The running quiz; nullptr before initialisation.
     const QuizEngine* Engine() const { return Engine_.get(); }
@@ -48,6 +58,7 @@ public:
     void OnAction();  // button 1007, Enter, menu 112
     void OnMainMenu();  // button 1005, menu 113
     void OnQuit();  // button 1006, menu 114
+    void OnAccent(int index);  // the accent buttons from 1040 on
 
 protected:
     void BuildMessageMap(MessageMap& map) override;
@@ -74,6 +85,8 @@ private:
     QuizSelection Selection_;
     Dialog* SavedMainWindow_ = nullptr;
     int BackToMenu_ = 0;
+    int LastInputRow_ = 0;  // of the input that last had the focus
+    std::optional<QuizSelection> NextRound_;
     std::string VerbText_;  // UTF-8; Engine_ keeps a view of it, so it must outlive Engine_
     std::unique_ptr<QuizEngine> Engine_;
     ButtonControl ActionButton_;

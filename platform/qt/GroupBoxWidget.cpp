@@ -16,6 +16,12 @@ void GroupBoxWidget::SetTitle(const QString& title)
     update();
 }
 
+void GroupBoxWidget::SetFramed(bool framed)
+{
+    Framed_ = framed;
+    update();
+}
+
 int GroupBoxWidget::FrameTop() const
 {
     return fontMetrics().height() / 2;
@@ -23,6 +29,8 @@ int GroupBoxWidget::FrameTop() const
 
 void GroupBoxWidget::paintEvent(QPaintEvent* /*event*/)
 {
+    if (!Framed_)
+        return;
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
     const int top = FrameTop();

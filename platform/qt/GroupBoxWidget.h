@@ -6,7 +6,9 @@
 // A group box as a dialog template draws it: a thin etched frame whose top
 // line runs half a font height below the control's top, and the caption
 // standing on that line, interrupting it. Only paint: the controls it
-// frames are its siblings, as in the template, not its children.
+// frames are its siblings, as in the template, not its children. An
+// unframed group draws nothing; the dialog window makes the controls inside
+// it its children, for screen readers.
 class GroupBoxWidget : public QWidget {
     Q_OBJECT
 
@@ -15,6 +17,9 @@ public:
 
     void SetTitle(const QString& title);
     const QString& Title() const { return Title_; }
+    // Drawn (the default) or not.
+    void SetFramed(bool framed);
+    bool Framed() const { return Framed_; }
 
     // The y of the frame's top line, relative to the control.
     int FrameTop() const;
@@ -24,4 +29,5 @@ protected:
 
 private:
     QString Title_;
+    bool Framed_ = true;
 };

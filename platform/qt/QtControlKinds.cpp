@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
 #include <algorithm>
@@ -38,8 +39,9 @@ const W& As(const QWidget& control)
 }
 
 const QtControlKind GroupBox = {
-    [](QtDialogWindow&, QWidget* client, const ControlTemplate&, const QRect& rect) -> QWidget* {
+    [](QtDialogWindow&, QWidget* client, const ControlTemplate& item, const QRect& rect) -> QWidget* {
         auto* group = new GroupBoxWidget(client);
+        group->SetFramed((item.Style & ControlStyle::Unframed) == 0);
         group->setGeometry(rect);
         return group;
     },
@@ -85,6 +87,24 @@ const QtControlKind Edit = {
     [](const QWidget& control) { return As<QLineEdit>(control).text(); },
     [](QWidget& control, const QString& text) { As<QLineEdit>(control).setText(text); },
     [](QWidget& control, const ControlTemplate& item) { As<QLineEdit>(control).setText(ToQString(item.Text)); },
+};
+
+const QtControlKind ReadOnlyText = {
+    [](QtDialogWindow&, QWidget* client, const ControlTemplate&, const QRect& rect) -> QWidget* {
+        auto* text = new QPlainTextEdit(client);
+        text->setReadOnly(true);
+        // A caret the keyboard moves, so that a selection (and Ctrl+A) can
+        // be made without the mouse and a screen reader can read line by line.
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        text->setTabChangesFocus(true);
+        text->setGeometry(rect);
+        return text;
+    },
+    [](const QWidget& control) { return As<QPlainTextEdit>(control).toPlainText(); },
+    [](QWidget& control, const QString& text) { As<QPlainTextEdit>(control).setPlainText(text); },
+    [](QWidget& control, const ControlTemplate& item) {
+        As<QPlainTextEdit>(control).setPlainText(ToQString(item.Text));
+    },
 };
 
 void SelectByPrefix(QComboBox& list, const QString& prefix)
@@ -170,6 +190,8 @@ const QtControlKind& QtControlKindOf(ControlKind kind)
     case ControlKind::PushButton:
     case ControlKind::DefaultPushButton:
         return Button;
+    case ControlKind::ReadOnlyText:
+        return ReadOnlyText;
     }
     qFatal("a control of an unknown kind");
 }

@@ -31,6 +31,19 @@ bool HasTabStop(const ControlTemplate& control)
     return (control.Style & ControlStyle::TabStop) != 0;
 }
 
+bool IsUnframedGroup(const ControlTemplate& control)
+{
+    return control.Kind == ControlKind::GroupBox && (control.Style & ControlStyle::Unframed) != 0;
+}
+
+// Compared in dialog units, so that rounding to pixels cannot push a control
+// that touches the group's edge out of it.
+bool LiesInside(const ControlTemplate& control, const ControlTemplate& group)
+{
+    return control.X >= group.X && control.Y >= group.Y && control.X + control.Width <= group.X + group.Width &&
+        control.Y + control.Height <= group.Y + group.Height;
+}
+
 // Keeps the framework's own changes to the controls from reaching the dialog
 // as if the user had made them.
 class QuietScope {
@@ -103,17 +116,36 @@ QtDialogWindow::QtDialogWindow(Dialog& dialog, const DialogTemplate& dialogTempl
     Client_->setGeometry(0, menuHeight, clientWidth, clientHeight);
     setFixedSize(clientWidth, clientHeight + menuHeight);
     ConnectLabels();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ReportFocus(now); });
 }
 
-QtDialogWindow::~QtDialogWindow() = default;
+QtDialogWindow::~QtDialogWindow()
+{
+    // The controls go after this; a focus that moves meanwhile must not
+    // reach a dialog that is being destroyed.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void QtDialogWindow::BuildControls()
 {
     QWidget* previousTabStop = nullptr;
+    std::vector<std::pair<const ControlTemplate*, QWidget*>> unframedGroups;
     for (const ControlTemplate& item : Template_.Controls) {
-        const QRect rect = ToQRect(DialogUnitsToPixels(item.X, item.Y, item.Width, item.Height, Units_));
-        QWidget* control = QtControlKindOf(item.Kind).Create(*this, Client_, item, rect);
-        if (control->focusPolicy() != Qt::NoFocus)
+        QRect rect = ToQRect(DialogUnitsToPixels(item.X, item.Y, item.Width, item.Height, Units_));
+        QWidget* parent = Client_;
+        for (const auto& [group, widget] : unframedGroups) {
+            if (LiesInside(item, *group)) {
+                parent = widget;
+                rect.translate(-widget->pos());
+                break;
+            }
+        }
+        QWidget* control = QtControlKindOf(item.Kind).Create(*this, parent, item, rect);
+        if (IsUnframedGroup(item) && parent == Client_)
+            unframedGroups.emplace_back(&item, control);
+        if (item.Style & ControlStyle::NoFocus)
+            control->setFocusPolicy(Qt::NoFocus);
+        else if (control->focusPolicy() != Qt::NoFocus)
             control->setFocusPolicy(HasTabStop(item) ? Qt::StrongFocus : Qt::ClickFocus);
         if (HasTabStop(item)) {
             if (previousTabStop)
@@ -196,6 +228,19 @@ void QtDialogWindow::ReportSelectionChanged(int id)
         Dialog_.SelectionChanged(id);
 }
 
+void QtDialogWindow::ReportFocus(QWidget* widget)
+{
+    // The focus may sit in a part of a control (a scroll area's viewport).
+    for (; widget && widget != this; widget = widget->parentWidget()) {
+        for (const auto& [id, index] : IndexById_) {
+            if (ControlList_[index] == widget) {
+                Dialog_.ControlFocused(id);
+                return;
+            }
+        }
+    }
+}
+
 void QtDialogWindow::SetTitle(std::string_view title)
 {
     setWindowTitle(ToQString(title));
@@ -227,6 +272,8 @@ void QtDialogWindow::ResetToTemplate()
         control->setFont(Font_);
         control->setPalette(QPalette());
         control->setEnabled(true);
+        if (control->isHidden())
+            control->show();
         QtControlKindOf(item.Kind).ApplyTemplate(*control, item);
     }
 }
@@ -383,6 +430,22 @@ std::string QtDialogWindow::AccessibleDescription(int id) const
 void QtDialogWindow::ReplaceSelection(int id, std::string_view text)
 {
     ControlAs<QLineEdit>(id)->insert(ToQString(text));
+}
+
+void QtDialogWindow::SetToolTip(int id, std::string_view text)
+{
+    Control(id)->setToolTip(ToQString(text));
+}
+
+void QtDialogWindow::SetControlVisible(int id, bool visible)
+{
+    Control(id)->setVisible(visible);
+}
+
+bool QtDialogWindow::ShiftHeld() const
+{
+    // The modifiers of the last input event, which is the one being handled.
+    return QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
 }
 
 void QtDialogWindow::ListClear(int id)

@@ -16,9 +16,11 @@ class QMenuBar;
 
 // A Dialog's window in Qt: a QDialog of the template's size with the
 // template's controls (QtControlKinds.h) on a client widget below its menu
-// bar. It reports the user's commands, list changes, close requests and F1
-// to its Dialog; changes made through the DialogWindow interface are not
-// reported.
+// bar; the controls inside an unframed group box are the group's children,
+// which is how a screen reader learns that they belong to it. It reports the
+// user's commands, list changes, close requests, F1 and every move of the
+// focus to a control to its Dialog; other changes made through the
+// DialogWindow interface are not reported.
 class QtDialogWindow : public QDialog, public DialogWindow {
     Q_OBJECT
 
@@ -45,6 +47,8 @@ public:
     // From the controls: a click or menu item, a list's change.
     void ReportCommand(int id);
     void ReportSelectionChanged(int id);
+    // From the application: the keyboard focus has moved to widget.
+    void ReportFocus(QWidget* widget);
 
     // DialogWindow
     void SetTitle(std::string_view title) override;
@@ -74,6 +78,9 @@ public:
     void SetAccessibleDescription(int id, std::string_view description) override;
     std::string AccessibleDescription(int id) const override;
     void ReplaceSelection(int id, std::string_view text) override;
+    void SetToolTip(int id, std::string_view text) override;
+    void SetControlVisible(int id, bool visible) override;
+    bool ShiftHeld() const override;
     void ListClear(int id) override;
     void ListAdd(int id, std::string_view entry) override;
     int ListCount(int id) const override;

@@ -1,7 +1,12 @@
 #!/usr/bin/python3
 """Reads Lexamo's windows through AT-SPI, as a screen reader such as Orca
 does: the names of the main menu's lists (through their labels), the names
-of the quiz inputs, and the marks that a check announces.
+of the quiz inputs, and the marks that a check announces. Then, as a
+screen-reader user would: the "Akzente" group's "c mit Cedille" puts ç into
+the focused input at its caret; with both verbs of "Leçon 1" left wrong, the
+results offer "Fehler üben", which starts a quiz of those two verbs titled
+as a round of mistakes; its results offer "Fehler anzeigen", whose list
+reads the verbs with their solutions.
 
 Run inside its own D-Bus session with the accessibility bus started and an X
 server on DISPLAY (run_atspi_test.sh does that). Arguments: the program and
@@ -30,6 +35,13 @@ def pump(seconds):
     loop = GLib.MainLoop()
     GLib.timeout_add(int(seconds * 1000), loop.quit)
     loop.run()
+
+
+def live(node):
+    """The node with what AT-SPI has cached of it and below it dropped: its
+    name, description, states and children are asked of the program again."""
+    node.clear_cache()
+    return node
 
 
 def wait_for(find, what, seconds=20):
@@ -72,7 +84,7 @@ def window(title_start):
         return None
     for i in range(app.childCount):
         w = app.getChildAtIndex(i)
-        if w is not None and w.name.startswith(title_start) and w.getState().contains(pyatspi.STATE_SHOWING):
+        if w is not None and w.name.startswith(title_start) and live(w).getState().contains(pyatspi.STATE_SHOWING):
             return w
     return None
 
@@ -100,6 +112,43 @@ def button(win, name):
         if b.name == name:
             return b
     return None
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def quiz_inputs(win):
+    return [n for n in descendants(win) if n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+            and n.getState().contains(pyatspi.STATE_EDITABLE)]
+
+
+def named(nodes, name):
+    found = [n for n in nodes if n.name == name]
+    return found[0] if found else None
+
+
+def answer_all_wrong(win):
+    """Types "xyz" into every input and checks: seven wrong rows reveal the
+    solutions. Returns the German infinitive, the French one, and the
+    solutions of rows 1-6 by row name, read from the inputs' descriptions."""
+    check_button = wait_for(lambda: button(win, "Fertig!"), "a verb to answer")
+    inputs = quiz_inputs(win)
+    for n in inputs:
+        n.queryEditableText().setTextContents("xyz")
+    press(check_button)
+    wait_for(lambda: button(win, "Weiter >"), "the verb revealed")
+    solutions = {}
+    german = french = None
+    for n in inputs:
+        description = live(n).description
+        if n.name == "Infinitiv":
+            german, _, mark = description.partition(" – ")
+            french = mark.partition("Lösung: ")[2]
+        else:
+            solutions[n.name] = description.partition("Lösung: ")[2]
+    return german, french, solutions
 
 
 announced = {}
@@ -142,7 +191,77 @@ try:
           "each input's change was announced once: %s" % announced)
     print("read: lists labelled by %s; inputs %s; announced %s" % ([labelled_by(l) for l in lists], names, announced))
 
-    press(wait_for(lambda: button(quiz, "Beenden"), "the quit button"))
+    # The accent row: a group "Akzente" of buttons named by their letters.
+    accents = wait_for(lambda: named(descendants(quiz), "Akzente"), 'the group "Akzente"')
+    letters = [accents.getChildAtIndex(i) for i in range(accents.childCount)]
+    letter_names = [b.name for b in letters]
+    accent_role = accents.getRoleName()
+    # Qt gives a grouping to AT-SPI as a panel, which Orca reads with its name.
+    check(accents.getRole() in (pyatspi.ROLE_PANEL, pyatspi.ROLE_GROUPING),
+          "the accent row is read as a group: %s" % accent_role)
+    check(all(b.getRole() == pyatspi.ROLE_PUSH_BUTTON for b in letters) and "c mit Cedille" in letter_names
+          and "e mit Akut" in letter_names, "the group holds buttons named by their letters: %s" % letter_names)
+    check(all(not b.getState().contains(pyatspi.STATE_FOCUSABLE) for b in letters),
+          "the letter buttons are not focusable")
+
+    # The second verb: "ç" into "nous", at the caret, which had the focus.
+    press(button(quiz, "Weiter >"))
+    wait_for(lambda: button(quiz, "Fertig!"), "the next verb")
+    nous = named(quiz_inputs(quiz), "nous")
+    nous.queryComponent().grabFocus()
+    wait_for(lambda: live(nous).getState().contains(pyatspi.STATE_FOCUSED), "the focus in the nous input")
+    nous.queryEditableText().setTextContents("commenons")
+    nous.queryText().setCaretOffset(6)
+    press(named(letters, "c mit Cedille"))
+    wait_for(lambda: text_of(nous) == "commençons" or None, "ç in the nous input: %s" % text_of(nous))
+    pump(0.3)
+    check(live(nous).getState().contains(pyatspi.STATE_FOCUSED), "the nous input keeps the focus")
+    check(nous.queryText().caretOffset == 7, "the caret after the ç: %d" % nous.queryText().caretOffset)
+
+    # Both verbs wrong: the results offer a round of the mistakes.
+    answer_all_wrong(quiz)
+    press(button(quiz, "Weiter >"))
+    results = wait_for(lambda: window("Ende der Verbenabfrage"), "the results")
+    wait_for(lambda: button(results, "Fehler anzeigen"), 'the results offer "Fehler anzeigen"')
+    press(wait_for(lambda: button(results, "Fehler üben"), 'the results offer "Fehler üben"'))
+
+    # The round: two verbs, titled as a round of mistakes, the menu hidden.
+    title = "Lexamo 3.0 - Verbenabfrage - présent - Fehler üben"
+    round_quiz = wait_for(lambda: window(title), "the round of mistakes")
+    check(round_quiz.name == title, "the round's title: %s" % round_quiz.name)
+    count = [n.name for n in descendants(round_quiz, pyatspi.ROLE_LABEL) if n.name.startswith("Anzahl Verben: ")]
+    check(count == ["Anzahl Verben: 2"], "the round asks two verbs: %s" % count)
+    check(window("Lexamo 3.0 - Hauptm") is None, "the main menu stays hidden")
+    missed = []
+    for verb in range(2):
+        missed.append(answer_all_wrong(round_quiz))
+        press(button(round_quiz, "Weiter >"))
+    results = wait_for(lambda: window("Ende der Verbenabfrage"), "the round's results")
+    wait_for(lambda: button(results, "Fehler üben"), "the round's results offer another round")
+    press(wait_for(lambda: button(results, "Fehler anzeigen"), 'the round\'s results offer "Fehler anzeigen"'))
+
+    # The list: the verbs in the order asked, each row typed and solved.
+    listing = wait_for(lambda: window("Fehler der Verbenabfrage"), "the list of mistakes")
+    text = wait_for(lambda: named(descendants(listing, pyatspi.ROLE_TEXT), "Falsch konjugierte Verben"),
+                    "the list's text")
+    shown = text_of(text)
+    expected = ["Zeit: présent", ""]
+    for german, french, solutions in missed:
+        expected.append("%s – %s" % (german, french))
+        expected.append("    Infinitiv: xyz – Lösung: %s" % french)
+        for row in ["je/j'", "tu", "il", "nous", "vous", "ils"]:
+            expected.append("    %s: xyz – Lösung: %s" % (row, solutions[row]))
+        expected.append("")
+    check(shown.split("\n") == expected[:-1] + [""],
+          "the list reads the verbs with their solutions:\n%s\nexpected:\n%s" % (shown, "\n".join(expected)))
+    check(not text.getState().contains(pyatspi.STATE_EDITABLE), "the list cannot be changed")
+    print("read: accent %s %s; the list:\n%s" % (accent_role, letter_names, shown))
+
+    press(button(listing, "OK"))
+    results = wait_for(lambda: window("Ende der Verbenabfrage"), "the results after the list")
+    press(button(results, "OK"))
+    menu = wait_for(lambda: window("Lexamo 3.0 - Hauptm"), "the main menu again")
+    press(wait_for(lambda: button(menu, "Beenden"), "the quit button"))
     process.wait(timeout=20)
     check(process.returncode == 0, "the program ended with status 0, not %s" % process.returncode)
 finally:

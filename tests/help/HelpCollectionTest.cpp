@@ -28,6 +28,7 @@ TEST(HelpCollection, EachDialogsContextTopicOpensThePageAboutIt)
         {103, "abfrage.html", "Die Verbenabfrage"},
         {104, "ergebnis.html", "Das Ergebnis"},
         {120, "info.html", "Info über Lexamo"},
+        {121, "fehlerliste.html", "Die Fehlerliste"},
     };
     const auto engine = OpenBuiltCollection();
     ASSERT_TRUE(engine) << "cannot open " LEXAMO_BUILD_DIR "/lexamo.qhc";

@@ -13,6 +13,7 @@
 #include "platform/qt/QtDialogWindow.h"
 #include "resources/ResourceIds.h"
 #include "shell/EndeAbfrage.h"
+#include "shell/FehlerListe.h"
 #include "shell/Hauptmenue.h"
 #include "shell/LexamoApp.h"
 #include "shell/LexamoInfo.h"
@@ -85,8 +86,9 @@ protected:
 
 // F1 travels from the window system through QApplication to the control
 // with the focus, and the topic is that of the dialog the control is in:
-// the about box and the results dialog over the quiz, which is then the
-// program's main window, have topics of their own. Shift+F1 asks nothing.
+// the about box, the results dialog and the list of mistakes over the quiz,
+// which is then the program's main window, have topics of their own.
+// Shift+F1 asks nothing.
 TEST_F(HelpInTheProgram, F1AsksForTheTopicOfTheDialogWithTheFocus)
 {
     Later([&] {
@@ -132,6 +134,14 @@ TEST_F(HelpInTheProgram, F1AsksForTheTopicOfTheDialogWithTheFocus)
                 auto* results = Innermost<EndeAbfrage>();
                 ASSERT_NE(results, nullptr);
                 F1To(QtWindowOf(*results).Control(IdCancel), "0x20068");
+
+                Later([&] {  // the list of the mistakes, over the quiz
+                    auto* list = Innermost<FehlerListe>();
+                    ASSERT_NE(list, nullptr);
+                    F1To(QtWindowOf(*list).Control(FehlerListe::ListText), "0x20079");
+                    list->SendCommand(IdCancel);
+                });
+                results->SendCommand(EndeAbfrage::ShowMistakesButton);
                 results->SendCommand(IdCancel);
             });
             quiz->SendCommand(Q::ActionButton);

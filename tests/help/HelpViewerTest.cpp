@@ -167,7 +167,7 @@ TEST_F(StandInViewer, ContextHelpAsksTheRunningViewerForEachTemplatesIdentifier)
         int templateId;
         const char* identifier;
     };
-    const Case cases[] = {{102, "0x20066"}, {103, "0x20067"}, {104, "0x20068"}, {120, "0x20078"}};
+    const Case cases[] = {{102, "0x20066"}, {103, "0x20067"}, {104, "0x20068"}, {120, "0x20078"}, {121, "0x20079"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.templateId);
         HelpViewer::ShowTopic(&requester.probe, c.templateId);
@@ -176,7 +176,7 @@ TEST_F(StandInViewer, ContextHelpAsksTheRunningViewerForEachTemplatesIdentifier)
     HelpViewer::ShowContents(&requester.probe);
     EXPECT_TRUE(viewer.WaitForCommand(QStringLiteral("show contents")));
     EXPECT_EQ(viewer.Starts().size(), 1) << "each request started a viewer of its own";
-    EXPECT_EQ(viewer.Requests().size(), 5);
+    EXPECT_EQ(viewer.Requests().size(), std::size(cases) + 1);
 }
 
 TEST_F(StandInViewer, CloseHelpEndsTheViewerItStarted)

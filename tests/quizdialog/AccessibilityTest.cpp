@@ -168,10 +168,12 @@ TEST_F(QuizAccessibility, InputsAreNamedByTheirRowsAndDescribedByThePrompt)
         ExpectControls(Quiz, cases, "before a check");
 
         // The frames without a caption are decoration: not shown to a
-        // screen reader.
+        // screen reader. (The one group with a caption holds the accent
+        // buttons.)
         int frames = 0;
         for (QWidget* control : QtWindowOf(Quiz).Controls()) {
-            if (qobject_cast<GroupBoxWidget*>(control)) {
+            auto* group = qobject_cast<GroupBoxWidget*>(control);
+            if (group && group->Title().isEmpty()) {
                 ++frames;
                 EXPECT_TRUE(Accessible(control)->state().invisible);
             }

@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QWindow>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -444,6 +446,215 @@ TEST_F(QuizFlowTest, AMinimisedQuizKeepsTheMainMenuHidden)
         menu.SendCommand(Hauptmenue::QuitButton);
     });
     EXPECT_FALSE(App.InitInstance());
+}
+
+// Answers the current verb right (every row typed as the course has it) or
+// leaves it wrong (nothing typed: seven wrong rows reveal it), and checks.
+void AnswerCurrentVerb(Q& quiz, bool right)
+{
+    if (right) {
+        const VerbRecord record = CourseRecord(quiz.Selection().TenseLabel, quiz.Engine()->CurrentVerb());
+        for (int row = 0; row < QuizRowCount; ++row)
+            TypeInto(Input(quiz, row), record.Solutions[row]);
+    }
+    quiz.SendCommand(Q::ActionButton);
+    ASSERT_TRUE(quiz.Engine()->AwaitingNext());
+}
+
+// Calls inQuiz inside the run of the round of mistakes of verbCount verbs as
+// soon as it is up and has asked nothing yet; looks again each time the
+// event loop comes round until then.
+void InRoundOfMistakes(int verbCount, const std::function<void(Q&)>& inQuiz)
+{
+    Later([verbCount, inQuiz] {
+        Q* quiz = RunningQuiz();
+        const bool fresh = quiz && quiz->IsWindowOpen() && quiz->Engine() && quiz->Engine()->AskedCount() == 1 &&
+            !quiz->Engine()->AwaitingNext() && quiz->Engine()->WrongCount() == 0 && quiz->Engine()->RightCount() == 0;
+        if (fresh && quiz->Selection().RepeatsMistakes && quiz->Engine()->VerbCount() == verbCount)
+            inQuiz(*quiz);
+        else
+            InRoundOfMistakes(verbCount, inQuiz);
+    });
+}
+
+// What the results of a quiz show of its mistakes: whether "&Fehler üben"
+// and "Fehler &anzeigen" are there.
+bool OffersMistakes(const EndeAbfrage& results)
+{
+    return QtWindowOf(results).Control(EndeAbfrage::PracticeMistakesButton)->isVisible() &&
+        QtWindowOf(results).Control(EndeAbfrage::ShowMistakesButton)->isVisible();
+}
+
+EndeAbfrage* RunningResults()
+{
+    return dynamic_cast<EndeAbfrage*>(Application::Instance().ModalRuns().back());
+}
+
+// "&Fehler üben" in the results starts a quiz of exactly the missed verbs
+// at once, in the same tense, with counts of its own and the title of a
+// round of mistakes, while the main menu stays hidden. Its results offer
+// another round while a verb is still wrong; once none is, "&OK" brings the
+// main menu back with its choices.
+TEST_F(QuizFlowTest, RoundsOfTheMistakesFollowUntilNoneIsWrong)
+{
+    const std::string tense = "présent";
+    ShowCounter shows;
+    std::vector<int> missed;  // by the first quiz, ascending
+    int rounds = 0;
+    bool backInTheMenu = false;
+
+    Later([&] {
+        Hauptmenue& menu = Menu();
+        Pick(menu, Hauptmenue::ToList, "Leçon 2");
+        StartQuiz(menu, [&](Q& quiz) {
+            // Four verbs: the first two asked are left wrong.
+            ASSERT_EQ(quiz.Engine()->VerbCount(), 4);
+            for (int asked = 0; asked < 4; ++asked) {
+                if (asked < 2)
+                    missed.push_back(quiz.Engine()->CurrentVerb());
+                AnswerCurrentVerb(quiz, asked >= 2);
+                if (asked < 3)
+                    quiz.SendCommand(Q::ActionButton);
+            }
+            std::sort(missed.begin(), missed.end());
+
+            // The second round: the two missed verbs, one of them wrong again.
+            InRoundOfMistakes(2, [&](Q& second) {
+                ++rounds;
+                EXPECT_EQ(QtWindowOf(second).windowTitle().toStdString(),
+                          "Lexamo 3.0 - Verbenabfrage - présent - Fehler üben");
+                EXPECT_EQ(second.Selection().Verbs, std::optional<std::vector<int>>(missed));
+                EXPECT_EQ(second.Selection().TenseLabel, tense);
+                EXPECT_EQ(second.SavedMainWindow(), &menu);
+                EXPECT_EQ(QtWindowOf(second).parentWidget(), nullptr);
+                EXPECT_TRUE(QtWindowOf(menu).isHidden());
+                EXPECT_EQ(shows.Menu, 1) << "the main menu came back between the rounds";
+                ExpectFreshVerb(second, tense, 0, 0);
+
+                std::vector<int> asked{second.Engine()->CurrentVerb()};
+                const int wrongAgain = asked.front();
+                AnswerCurrentVerb(second, false);
+                second.SendCommand(Q::ActionButton);
+                asked.push_back(second.Engine()->CurrentVerb());
+                AnswerCurrentVerb(second, true);
+                std::sort(asked.begin(), asked.end());
+                EXPECT_EQ(asked, missed) << "asked exactly the missed verbs, each once";
+
+                // The third round: the one verb still wrong, right at last.
+                InRoundOfMistakes(1, [&, wrongAgain](Q& third) {
+                    ++rounds;
+                    EXPECT_EQ(third.Selection().Verbs, std::optional<std::vector<int>>(std::vector<int>{wrongAgain}));
+                    EXPECT_EQ(third.Engine()->CurrentVerb(), wrongAgain);
+                    EXPECT_TRUE(QtWindowOf(menu).isHidden());
+                    AnswerCurrentVerb(third, true);
+                    Later([&] {
+                        EndeAbfrage* results = RunningResults();
+                        ASSERT_NE(results, nullptr);
+                        EXPECT_EQ(results->Result().WrongCount, 0);
+                        EXPECT_FALSE(OffersMistakes(*results));
+                        QTest::mouseClick(QtWindowOf(*results).Control(IdCancel), Qt::LeftButton);
+                    });
+                    third.SendCommand(Q::ActionButton);
+                });
+                Later([&] {
+                    EndeAbfrage* results = RunningResults();
+                    ASSERT_NE(results, nullptr);
+                    EXPECT_EQ(results->Result().VerbCount, 2);
+                    EXPECT_EQ(results->Result().RightCount, 1);
+                    EXPECT_EQ(results->Result().WrongCount, 1);
+                    EXPECT_TRUE(OffersMistakes(*results));
+                    QTest::mouseClick(QtWindowOf(*results).Control(EndeAbfrage::PracticeMistakesButton),
+                                      Qt::LeftButton);
+                });
+                second.SendCommand(Q::ActionButton);
+            });
+
+            Later([&] {
+                EndeAbfrage* results = RunningResults();
+                ASSERT_NE(results, nullptr);
+                EXPECT_EQ(results->Result().WrongCount, 2);
+                EXPECT_TRUE(OffersMistakes(*results));
+                QTest::mouseClick(QtWindowOf(*results).Control(EndeAbfrage::PracticeMistakesButton), Qt::LeftButton);
+            });
+            quiz.SendCommand(Q::ActionButton);  // "&Weiter >" after the last verb: the results
+            EXPECT_TRUE(quiz.BackToMenu());
+            ASSERT_TRUE(quiz.NextRound().has_value());
+            EXPECT_TRUE(quiz.NextRound()->RepeatsMistakes);
+        });
+
+        // Every round is over: the menu is back with its choices.
+        backInTheMenu = true;
+        EXPECT_EQ(Application::Instance().MainWindow(), &menu);
+        EXPECT_TRUE(QtWindowOf(menu).isVisible());
+        EXPECT_EQ(Choice(menu, Hauptmenue::TenseList), tense);
+        EXPECT_EQ(Choice(menu, Hauptmenue::FromList), "Leçon 1");
+        EXPECT_EQ(Choice(menu, Hauptmenue::ToList), "Leçon 2");
+        menu.SendCommand(Hauptmenue::QuitButton);
+    });
+    EXPECT_FALSE(App.InitInstance());
+    EXPECT_EQ(rounds, 2);
+    EXPECT_TRUE(backInTheMenu);
+    EXPECT_EQ(shows.Results, 3);
+    EXPECT_EQ(shows.Menu, 2);  // at the start, and once after the last round
+}
+
+// A round of the mistakes is left like any quiz: back to the main menu, or
+// out of the program without the menu showing again.
+TEST(RoundOfMistakesWaysOut, AsInAnyQuiz)
+{
+    struct WayOut {
+        const char* Name;
+        std::function<void(Q&)> Leave;
+        bool BackToMenu;
+    };
+    const WayOut ways[] = {
+        {"button H&auptmenü", [](Q& q) { QtWindowOf(q).ControlAs<QPushButton>(Q::MainMenuButton)->click(); }, true},
+        {"button &Beenden", [](Q& q) { QtWindowOf(q).ControlAs<QPushButton>(Q::QuitButton)->click(); }, false},
+        {"menu &Beenden", [](Q& q) { QtWindowOf(q).MenuCommand(Command::Quit)->trigger(); }, false},
+        {"close box", [](Q& q) { QtWindowOf(q).close(); }, false},
+    };
+    for (const WayOut& way : ways) {
+        SCOPED_TRACE(way.Name);
+        LexamoApp app;
+        Watchdog guard;
+        ShowCounter shows;
+        bool left = false;
+
+        Later([&] {
+            auto* menu = dynamic_cast<Hauptmenue*>(Application::Instance().MainWindow());
+            ASSERT_NE(menu, nullptr);
+            Later([&] {
+                Q* quiz = RunningQuiz();
+                ASSERT_NE(quiz, nullptr);
+                AnswerCurrentVerb(*quiz, false);
+                quiz->SendCommand(Q::ActionButton);
+                AnswerCurrentVerb(*quiz, true);
+                InRoundOfMistakes(1, [&](Q& round) {
+                    way.Leave(round);
+                    EXPECT_TRUE(round.IsWindowOpen());  // the close is posted
+                    EXPECT_EQ(round.BackToMenu(), way.BackToMenu);
+                    left = true;
+                });
+                Later([&] {
+                    EndeAbfrage* results = RunningResults();
+                    ASSERT_NE(results, nullptr);
+                    results->SendCommand(EndeAbfrage::PracticeMistakesButton);
+                });
+                quiz->SendCommand(Q::ActionButton);
+            });
+            menu->SendCommand(Command::StartQuiz);
+            if (!way.BackToMenu)
+                return;  // the close posted to the menu ends the program
+            EXPECT_EQ(Application::Instance().MainWindow(), menu);
+            EXPECT_TRUE(QtWindowOf(*menu).isVisible());
+            menu->SendCommand(Hauptmenue::QuitButton);
+        });
+        EXPECT_FALSE(app.InitInstance());
+        EXPECT_TRUE(left);
+        EXPECT_EQ(Application::Instance().MainWindow(), nullptr);
+        EXPECT_EQ(shows.Results, 1);
+        EXPECT_EQ(shows.Menu, way.BackToMenu ? 2 : 1);
+    }
 }
 
 // Escape neither ends the quiz nor throws it away, wherever the focus is.

@@ -1,6 +1,9 @@
+#include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"
@@ -8,8 +11,10 @@
 #include "platform/qt/QtDialogWindow.h"
 #include "resources/ResourceIds.h"
 #include "shell/EndeAbfrage.h"
+#include "shell/FehlerListe.h"
 #include "tests/platform/ModalRun.h"
 #include "tests/platform/ProbeDialog.h"
+#include "tests/support/WaitProcessingEvents.h"
 
 namespace {
 
@@ -146,6 +151,154 @@ TEST(EndeAbfrage, EveryWayOfClosingEndsItAsCancelOverItsOwner)
             quiz.EndDialog(IdCancel);
         });
     }
+}
+
+// A result with wrong verbs, each with its wrong rows, as a quiz gives it.
+QuizResult WithMissed(int right, int verbs)
+{
+    QuizResult result = Result(right, verbs);
+    for (int verb = 1; verb <= verbs - right; ++verb)
+        result.Missed.push_back({verb, "Verb " + std::to_string(verb), "verbe" + std::to_string(verb), {{2, "", "x"}}});
+    return result;
+}
+
+QPushButton* Button(EndeAbfrage& dialog, int id)
+{
+    return QtWindowOf(dialog).ControlAs<QPushButton>(id);
+}
+
+// "&Fehler üben" and "Fehler &anzeigen" are there when a verb was wrong, and
+// only then; either side of "&OK", which keeps the focus and stays the
+// default.
+TEST(EndeAbfrage, TheMistakesButtonsShowWhenAVerbWasWrong)
+{
+    struct Case {
+        QuizResult Result;
+        bool Shown;
+    };
+    const Case cases[] = {
+        {WithMissed(4, 4), false},
+        {WithMissed(3, 4), true},
+        {WithMissed(0, 4), true},
+        {WithMissed(4, 4), false},  // and hidden again on the next run
+    };
+    EndeAbfrage dialog;
+    for (const Case& c : cases) {
+        dialog.SetResult(c.Result);
+        RunModal(dialog, [&] {
+            SCOPED_TRACE(c.Result.WrongCount);
+            QPushButton* practice = Button(dialog, EndeAbfrage::PracticeMistakesButton);
+            QPushButton* show = Button(dialog, EndeAbfrage::ShowMistakesButton);
+            QPushButton* ok = Button(dialog, IdCancel);
+            EXPECT_EQ(practice->isVisible(), c.Shown);
+            EXPECT_EQ(show->isVisible(), c.Shown);
+            EXPECT_EQ(practice->text(), QStringLiteral("&Fehler üben"));
+            EXPECT_EQ(show->text(), QStringLiteral("Fehler &anzeigen"));
+            EXPECT_EQ(QtWindowOf(dialog).focusWidget(), ok);
+            EXPECT_TRUE(ok->isDefault());
+            EXPECT_FALSE(practice->isDefault());
+            EXPECT_FALSE(show->isDefault());
+
+            EXPECT_EQ(show->y(), ok->y());
+            EXPECT_EQ(practice->y(), ok->y());
+            EXPECT_LT(show->geometry().right(), ok->x());
+            EXPECT_LT(ok->geometry().right(), practice->x());
+            EXPECT_LE(std::abs((ok->x() - show->geometry().right()) - (practice->x() - ok->geometry().right())), 1)
+                << "OK in the middle";
+            EXPECT_GE(show->x(), 0);
+            EXPECT_LE(practice->geometry().right(), QtWindowOf(dialog).width());
+            dialog.EndDialog(IdCancel);
+        });
+    }
+}
+
+// Tab goes round from "&OK" to the right and comes back from the left.
+TEST(EndeAbfrage, TabGoesFromOkToTheRightAndRound)
+{
+    EndeAbfrage dialog;
+    dialog.SetResult(WithMissed(1, 2));
+    RunModal(dialog, [&] {
+        ASSERT_TRUE(WaitProcessingEvents([&] { return QApplication::activeWindow() == &QtWindowOf(dialog); }));
+        std::vector<QWidget*> visited;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.push_back(QApplication::focusWidget());
+        }
+        EXPECT_EQ(visited,
+                  (std::vector<QWidget*>{Button(dialog, EndeAbfrage::PracticeMistakesButton),
+                                         Button(dialog, EndeAbfrage::ShowMistakesButton), Button(dialog, IdCancel)}));
+        dialog.EndDialog(IdCancel);
+    });
+}
+
+// "&Fehler üben" ends the results asking for a round of the mistakes; every
+// other way out asks for nothing.
+TEST(EndeAbfrage, FehlerUebenEndsItAskingForARoundOfTheMistakes)
+{
+    struct Case {
+        const char* Way;
+        std::function<void(EndeAbfrage&)> Act;
+        bool Repeat;
+    };
+    const Case cases[] = {
+        {"button Fehler üben", [](EndeAbfrage& d) { Button(d, EndeAbfrage::PracticeMistakesButton)->click(); }, true},
+        {"Alt+F",
+         [](EndeAbfrage& d) {
+             ASSERT_TRUE(WaitProcessingEvents([&] { return QApplication::activeWindow() == &QtWindowOf(d); }));
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+         },
+         true},
+        {"OK", [](EndeAbfrage& d) { Button(d, IdCancel)->click(); }, false},
+        {"close box", [](EndeAbfrage& d) { QtWindowOf(d).close(); }, false},
+    };
+    for (const Case& c : cases) {
+        EndeAbfrage dialog;
+        dialog.SetResult(WithMissed(1, 3));
+        EXPECT_EQ(RunModal(dialog, [&] { c.Act(dialog); }), IdCancel) << c.Way;
+        EXPECT_EQ(dialog.RepeatMistakes(), c.Repeat) << c.Way;
+    }
+    // Nothing missed: no round, even when the command comes.
+    EndeAbfrage dialog;
+    dialog.SetResult(WithMissed(3, 3));
+    RunModal(dialog, [&] {
+        dialog.SendCommand(EndeAbfrage::PracticeMistakesButton);
+        EXPECT_TRUE(dialog.IsWindowOpen());
+        dialog.EndDialog(IdCancel);
+    });
+    EXPECT_FALSE(dialog.RepeatMistakes());
+}
+
+// "Fehler &anzeigen" shows the list of this result's mistakes over the quiz,
+// and the results are still there when it closes.
+TEST(EndeAbfrage, FehlerAnzeigenShowsTheListAndComesBack)
+{
+    Application app;
+    probe::Dialog quiz;
+    app.SetMainWindow(&quiz);
+    const QuizResult result = WithMissed(1, 3);
+    RunModal(quiz, [&] {
+        EndeAbfrage results;
+        results.SetResult(result);
+        RunModal(results, [&] {
+            bool listed = false;
+            Later(&QtWindowOf(results), [&] {
+                auto* list = dynamic_cast<FehlerListe*>(app.ModalRuns().back());
+                ASSERT_NE(list, nullptr);
+                listed = true;
+                EXPECT_EQ(QtWindowOf(*list).parentWidget(), &QtWindowOf(quiz));
+                EXPECT_EQ(
+                    QtWindowOf(*list).ControlAs<QPlainTextEdit>(FehlerListe::ListText)->toPlainText().toStdString(),
+                    MistakesText(result));
+                list->SendCommand(IdCancel);
+            });
+            Button(results, EndeAbfrage::ShowMistakesButton)->click();
+            EXPECT_TRUE(listed);
+            EXPECT_TRUE(results.IsWindowOpen());
+            EXPECT_FALSE(results.RepeatMistakes());
+            results.EndDialog(IdCancel);
+        });
+        quiz.EndDialog(IdCancel);
+    });
 }
 
 }  // namespace
