@@ -173,6 +173,25 @@ TEST_F(DataToolCommandTest, CheckReportsEveryProblemOnItsOwnLine)
     }
 }
 
+// A record without its German prompt (a line of hashes) is reported as such;
+// two of them are not duplicates of each other's empty prompt.
+TEST_F(DataToolCommandTest, CheckReportsEmptyPromptsButNotAsDuplicates)
+{
+    std::string present = CourseText(366);
+    present.replace(present.find("Verb 1\n"), 7, "##\n");
+    present.replace(present.find("Verb 2\n"), 7, "#\n");
+    WriteCourse("Verben", "present", present);
+
+    const ToolRun run = RunTool("check " + PathOf("Verben"));
+    EXPECT_EQ(run.Status, 1);
+    const std::string file = PathOf("Verben/present.dat");
+    const std::string expected = file + ":1: verb 1: German infinitive is empty\n" + file +
+        ":10: verb 2: German infinitive is empty\n"
+        "8 of 8 files read, 2930 records checked, 2 problems\n";
+    EXPECT_EQ(run.Output, expected);
+    EXPECT_EQ(run.Output.find("German prompt \"\""), std::string::npos) << run.Output;
+}
+
 // The first record of a number is the one the program uses; a second one
 // is reported at its own line, and the first one is still checked.
 TEST_F(DataToolCommandTest, CheckReportsARepeatedMarkerWhereItRepeats)
