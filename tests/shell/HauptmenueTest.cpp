@@ -1,12 +1,18 @@
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "catalog/LessonCatalog.h"
 #include "platform/Application.h"
@@ -324,6 +330,51 @@ TEST(LexamoApp, StartsIntoTheMainMenuAndEndsWithIt)
     EXPECT_FALSE(app.InitInstance());
     EXPECT_TRUE(sawMenu);
     EXPECT_EQ(app.MainWindow(), nullptr);
+}
+
+// The first item of an input's context menu, a text of Qt's own.
+std::string FirstContextMenuText()
+{
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    const QAction* first = menu->actions().value(0);
+    return first ? first->text().section(QLatin1Char('\t'), 0, 0).toStdString() : std::string();
+}
+
+// Takes away every translation a start-up has installed (owned by the
+// application object).
+void RemoveInstalledTranslations()
+{
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+// Qt's own texts are German from the start-up on, while the main menu is up.
+TEST(LexamoApp, StartsWithQtsOwnTextsInGerman)
+{
+    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")))
+        GTEST_SKIP() << "Qt's German translation is not installed (package qt6-translations-l10n)";
+    RemoveInstalledTranslations();  // an earlier start-up's
+    ASSERT_EQ(FirstContextMenuText(), "&Undo") << "English before";
+
+    LexamoApp app;
+    QObject context;
+    QTimer::singleShot(5000, &context, [&] {
+        ADD_FAILURE() << "the main menu did not end";
+        app.PostQuit();
+    });
+    std::string inTheMenu;
+    Later(&context, [&] {
+        ASSERT_NE(app.MainWindow(), nullptr);
+        inTheMenu = FirstContextMenuText();
+        app.MainWindow()->SendCommand(Hauptmenue::QuitButton);
+    });
+    app.InitInstance();
+    RemoveInstalledTranslations();
+
+    EXPECT_EQ(inTheMenu, "&Rückgängig");
 }
 
 }  // namespace
