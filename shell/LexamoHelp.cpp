@@ -17,6 +17,12 @@
 #include <QWidget>
 #include <algorithm>
 
+#if defined(Q_OS_LINUX)
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+#endif
+
 #include "platform/MessageBox.h"
 
 namespace LexamoHelp {
@@ -163,6 +169,18 @@ QProcess* RunningViewer(const QWidget* requester)
     if (collection.isEmpty())
         return nullptr;
     auto* process = new QProcess(QCoreApplication::instance());
+#if defined(Q_OS_LINUX)
+    // The viewer ends with the program however the program ends, a crash or
+    // a kill included, where CloseHelp never runs. The kernel sends the
+    // signal when the thread that started the viewer ends: that is the main
+    // thread, from which the dialogs ask for help.
+    const pid_t program = getpid();
+    process->setChildProcessModifier([program] {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != program)  // the program ended before prctl
+            _exit(1);
+    });
+#endif
     // The viewer's chatter on stdout is of no use; its errors still show.
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/MessageBox.h"
+#include "shell/LexamoHelp.h"
 
 namespace {
 
@@ -31,6 +32,9 @@ void ShowFatalError(QWidget* reporter, FatalErrorKind kind, const std::string& t
     const std::string message = FatalErrorMessage(kind, text);
     if (!message.empty())
         CurrentBox(reporter, std::string(FatalErrorCaption), message);
+    // No window closes on the way out, so the main menu does not close the
+    // help either.
+    LexamoHelp::CloseHelp();
     std::exit(0);
 }
 

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "shell/LexamoApp.h"
+#include "shell/QuitSignals.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ int main(int /*argc*/, char* argv[])
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication application(qtArgc, qtArgv);
+    const QuitSignals quitSignals;
     TheApp.InitInstance();
     return 0;
 }

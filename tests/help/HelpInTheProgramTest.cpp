@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QWindow>
 #include <QtTest/QTest>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -15,6 +16,7 @@
 #include "shell/Hauptmenue.h"
 #include "shell/LexamoApp.h"
 #include "shell/LexamoInfo.h"
+#include "shell/QuitSignals.h"
 #include "shell/Verbenabfrage.h"
 #include "tests/help/HelpTestSupport.h"
 #include "tests/quizdialog/QuizDialogTesting.h"
@@ -153,7 +155,8 @@ void OpenHelpIn(Dialog& dialog, const ViewerStandIn& viewer)
 
 // The help window belongs to the help, not to a dialog: the viewer that the
 // program started ends when the main menu goes, on every way the program
-// ends, and not before, whichever dialog asked for it.
+// ends (a quit signal included), and not before, whichever dialog asked for
+// it.
 TEST(HelpWithTheMainMenu, TheViewerEndsWhenTheMainMenuGoes)
 {
     struct WayOut {
@@ -188,6 +191,13 @@ TEST(HelpWithTheMainMenu, TheViewerEndsWhenTheMainMenuGoes)
              OpenHelpIn(menu, viewer);
              menu.close();
          }},
+        // The session ends, or the terminal closes.
+        {"SIGTERM",
+         [](Hauptmenue& menu, const ViewerStandIn& viewer) {
+             OpenHelpIn(menu, viewer);
+             std::raise(SIGTERM);
+         }},
+        {"SIGHUP in a quiz", fromQuiz([](Q&) { std::raise(SIGHUP); })},
         {"quiz &Beenden", fromQuiz([](Q& quiz) { quiz.SendCommand(Q::QuitButton); })},
         {"quiz close box", fromQuiz([](Q& quiz) { quiz.close(); })},
         {"quiz H&auptmenü, then menu &Beenden",
@@ -205,6 +215,7 @@ TEST(HelpWithTheMainMenu, TheViewerEndsWhenTheMainMenuGoes)
         ViewerStandIn viewer;
         ASSERT_TRUE(viewer.IsReady());
         LexamoApp app;
+        const QuitSignals quitSignals;  // as main() has them
         Watchdog guard;
 
         Later([&] { way.OpenHelpAndLeave(Menu(), viewer); });

@@ -21,18 +21,25 @@ std::unique_ptr<QHelpEngineCore> OpenBuiltCollection();
 
 // Whether a process of this id still exists (a zombie counts).
 bool ProcessExists(qint64 pid);
+// Whether it still runs: it exists and is no zombie (an orphan that has
+// ended may wait for a while before anyone reaps it).
+bool ProcessRuns(qint64 pid);
 
 // A stand-in for Assistant, the help's viewer while the object lives:
 // a script that notes each start, its arguments and every remote-control
-// line it receives, and otherwise waits for input.
+// line it receives, and otherwise waits for input. Like Assistant, it keeps
+// running when its input ends, until it is ended. atStart is shell code it
+// runs once it has noted its start (to fail, say).
 class ViewerStandIn {
 public:
-    ViewerStandIn();
+    explicit ViewerStandIn(const char* atStart = "");
     ~ViewerStandIn();
     ViewerStandIn(const ViewerStandIn&) = delete;
     ViewerStandIn& operator=(const ViewerStandIn&) = delete;
 
     bool IsReady() const { return Ready_; }
+    // The program that stands in for the viewer.
+    QString Program() const;
     // The process id of each start, the last one last.
     QStringList Starts() const;
     qint64 LastPid() const;

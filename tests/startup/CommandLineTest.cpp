@@ -6,7 +6,6 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
-#include <csignal>
 #include <gtest/gtest.h>
 
 #include "tests/startup/StartedProgram.h"
@@ -29,11 +28,11 @@ TEST(CommandLine, QtOptionsAndOtherArgumentsAreIgnored)
         if (program.Process().state() == QProcess::NotRunning)
             continue;
 
-        // Up and waiting for the user: only a signal ends it now.
+        // Up and waiting for the user, it ends when it is told to.
         program.Process().terminate();
         ASSERT_TRUE(program.WaitForEnd());
-        EXPECT_EQ(program.Process().exitStatus(), QProcess::CrashExit);
-        EXPECT_EQ(program.Process().exitCode(), SIGTERM) << program.Describe();
+        EXPECT_EQ(program.Process().exitStatus(), QProcess::NormalExit) << program.Describe();
+        EXPECT_EQ(program.Process().exitCode(), 0) << program.Describe();
     }
 }
 
