@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEngineCore>
 #include <QLibraryInfo>
+#include <QMetaObject>
 #include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -14,11 +16,14 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <algorithm>
+#include <memory>
+
+#include <csignal>
 
 #if defined(Q_OS_LINUX)
-#include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
 #endif
@@ -34,6 +39,12 @@ constexpr char ContentsUrl[] = "qthelp://org.lexamo.hilfe/doc/index.html";
 // Milliseconds allowed for the viewer to start and to end.
 constexpr int StartTimeout = 10000;
 constexpr int EndTimeout = 3000;
+
+// Milliseconds after its start within which a viewer that ends with an error
+// has not shown anything: Assistant that cannot make its copy of the
+// collection (HOME unset, or not writable) writes its error and ends at once,
+// long before this.
+constexpr int LaunchTime = 5000;
 
 // The viewer's size in pixels where the screen has room: the results page's
 // table beside the contents without a horizontal scroll bar.
@@ -98,6 +109,16 @@ QString CollectionFile()
     return {};
 }
 
+// Whether the collection opens and leads to the help's front page. Assistant
+// shows an empty window for a collection it cannot read (cut short, say, or
+// without its documentation file) instead of failing.
+bool LeadsToTheHelp(const QString& collection)
+{
+    QHelpEngineCore engine(collection);
+    engine.setReadOnly(true);
+    return engine.setupData() && !engine.fileData(QUrl(QString::fromLatin1(ContentsUrl))).isEmpty();
+}
+
 // Shows the wait cursor while the viewer starts.
 class WaitCursor {
 public:
@@ -124,8 +145,34 @@ void ReportLaunchFailure(QWidget* requester)
     ShowMessageBox(requester, ExecutableBaseName().toStdString(), "Failed to launch help.", MessageIcon::Warning);
 }
 
-// The running viewer, started if need be; nullptr when it cannot be started,
-// a missing collection included.
+// Whether the viewer ended with an error: a status other than 0, or a crash.
+// The reader who closes it, or whoever ends it with a signal that asks a
+// program to end, ends it without one.
+bool EndedWithAnError(int code, QProcess::ExitStatus status)
+{
+    if (status == QProcess::NormalExit)
+        return code != 0;
+    // After a crash, QProcess gives the signal as the code.
+    return code != SIGTERM && code != SIGINT && code != SIGHUP && code != SIGKILL;
+}
+
+// A viewer that ends with an error within LaunchTime of its start has failed
+// to launch as surely as one that could not start: the failure box comes
+// over the requester then.
+void WatchLaunch(QProcess* process, QWidget* requester)
+{
+    const QPointer<QWidget> owner(requester);
+    const auto watch = std::make_shared<QMetaObject::Connection>();
+    *watch = QObject::connect(process, &QProcess::finished, process, [owner](int code, QProcess::ExitStatus status) {
+        if (!EndedWithAnError(code, status))
+            return;
+        // From the event loop, not from within the process's own handling.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [owner] { ReportLaunchFailure(owner); }, Qt::QueuedConnection);
+    });
+    QTimer::singleShot(LaunchTime, process, [watch] { QObject::disconnect(*watch); });
+}
+
 // The viewer speaks German whatever the system's language: Qt reads the
 // language of its texts from these variables, and an LC_ALL of the user's
 // would override them. The character set stays UTF-8.
@@ -158,7 +205,9 @@ QStringList ViewerGeometry(const QWidget* requester)
             QStringLiteral("%1x%2+%3+%4").arg(width).arg(height).arg(topLeft.x()).arg(topLeft.y())};
 }
 
-QProcess* RunningViewer(const QWidget* requester)
+// The running viewer, started if need be; nullptr when it cannot be started,
+// a missing or unreadable collection included.
+QProcess* RunningViewer(QWidget* requester)
 {
     QPointer<QProcess>& viewer = Viewer();
     if (viewer && viewer->state() == QProcess::Running)
@@ -166,7 +215,7 @@ QProcess* RunningViewer(const QWidget* requester)
     delete viewer;
 
     const QString collection = CollectionFile();
-    if (collection.isEmpty())
+    if (collection.isEmpty() || !LeadsToTheHelp(collection))
         return nullptr;
     auto* process = new QProcess(QCoreApplication::instance());
 #if defined(Q_OS_LINUX)
@@ -185,6 +234,7 @@ QProcess* RunningViewer(const QWidget* requester)
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->setProcessEnvironment(GermanEnvironment());
+    WatchLaunch(process, requester);
     process->start(ViewerProgram(),
                    QStringList{QStringLiteral("-collectionFile"), collection, QStringLiteral("-enableRemoteControl")} +
                        ViewerGeometry(requester));
@@ -258,6 +308,7 @@ void CloseHelp()
     if (!viewer)
         return;
     if (viewer->state() != QProcess::NotRunning) {
+        QObject::disconnect(viewer, &QProcess::finished, nullptr, nullptr);  // ended here, not failed
         viewer->terminate();
         if (!viewer->waitForFinished(EndTimeout)) {
             viewer->kill();

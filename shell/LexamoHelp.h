@@ -15,8 +15,9 @@ class QWidget;
 namespace LexamoHelp {
 
 // The contents view of the help. requester is the dialog that asks; a viewer
-// that cannot be started, or a collection that is not there, gives the
-// "Failed to launch help." box over it.
+// that cannot be started or ends with an error at once, or a collection that
+// is not there or cannot be read, gives the "Failed to launch help." box over
+// it.
 void ShowHelp(QWidget* requester);
 
 // The context topic of a dialog template: 0x20000 + templateId. A template

@@ -165,5 +165,7 @@ SeenBox RunExpectingBox(const std::function<void()>& request)
     });
     answer.start();
     request();
+    // A viewer that fails once it has started says so a moment later.
+    WaitProcessingEvents([&] { return seen.shown; });
     return seen;
 }

@@ -79,5 +79,6 @@ struct SeenBox {
     bool okButton = false;
 };
 
-// Runs request() and answers the message box it is expected to open with OK.
+// Runs request() and answers the message box it is expected to open, during
+// the request or within a few seconds after it, with OK.
 SeenBox RunExpectingBox(const std::function<void()>& request);

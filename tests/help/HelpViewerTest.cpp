@@ -8,12 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHelpEngineCore>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QRect>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +37,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(HelpViewer, AViewerThatCannotStartGivesTheFailureBoxAndLeavesTheDialogAsItWas)
+TEST_F(HelpViewer, AViewerThatCannotStartOrWorkGivesTheFailureBoxAndLeavesTheDialogAsItWas)
 {
     ASSERT_TRUE(dir.isValid());
     const QString notExecutable = dir.filePath(QStringLiteral("viewer.txt"));
@@ -44,6 +46,11 @@ TEST_F(HelpViewer, AViewerThatCannotStartGivesTheFailureBoxAndLeavesTheDialogAsI
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("#!/bin/sh\n");
     }
+    // Viewers that start but end with an error before they show anything,
+    // as Assistant does when it cannot make its cache folder.
+    const ViewerStandIn failing("echo 'Cannot create directory' >&2; exit 1");
+    const ViewerStandIn crashing("kill -SEGV $$");
+    ASSERT_TRUE(failing.IsReady() && crashing.IsReady());
     struct Case {
         const char* label;
         QString viewer;
@@ -52,6 +59,8 @@ TEST_F(HelpViewer, AViewerThatCannotStartGivesTheFailureBoxAndLeavesTheDialogAsI
         {"no such program", dir.filePath(QStringLiteral("no-such-viewer"))},
         {"a folder", dir.path()},
         {"a file without execute permission", notExecutable},
+        {"a viewer that ends with an error at once", failing.Program()},
+        {"a viewer that crashes at once", crashing.Program()},
     };
     struct Request {
         const char* label;
@@ -87,6 +96,31 @@ TEST_F(HelpViewer, AViewerThatCannotStartGivesTheFailureBoxAndLeavesTheDialogAsI
             EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
         }
     }
+}
+
+// Assistant itself where it has no place for its copy of the collection
+// (HOME unset for an ordinary user, or a HOME it cannot write to): it says so
+// on its error output and ends.
+TEST_F(HelpViewer, AssistantWithoutAPlaceForItsCacheGivesTheFailureBox)
+{
+    const QString assistant =
+        QDir(QLibraryInfo::path(QLibraryInfo::BinariesPath)).filePath(QStringLiteral("assistant"));
+    if (!QFileInfo(assistant).isExecutable())
+        GTEST_SKIP() << "Qt Assistant is not installed (package assistant-qt6)";
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("HOME", "/dev/null");  // a file: no folder can be made in it, not even by root
+    qunsetenv("XDG_DATA_HOME");
+    Requester requester;
+
+    const SeenBox box = RunExpectingBox([&] { LexamoHelp::ShowContextHelp(&requester.dialog, 102); });
+
+    qputenv("HOME", home);
+    if (!dataHome.isNull())
+        qputenv("XDG_DATA_HOME", dataHome);
+    ASSERT_TRUE(box.shown) << "the help failed without a word";
+    EXPECT_EQ(box.text, QStringLiteral("Failed to launch help."));
+    EXPECT_EQ(box.parent, &requester.dialog);
 }
 
 // The help with a stand-in for Assistant as its viewer.
@@ -176,6 +210,39 @@ TEST_F(StandInViewer, ContextHelpAsksTheRunningViewerForEachTemplatesIdentifier)
     EXPECT_TRUE(viewer.WaitForCommand(QStringLiteral("show contents")));
     EXPECT_EQ(viewer.Starts().size(), 1) << "each request started a viewer of its own";
     EXPECT_EQ(viewer.Requests().size(), 5);
+}
+
+// A viewer that the reader closes as soon as it is up, or that someone ends
+// with a signal, ends without an error: that is no failure.
+TEST(HelpViewerEndedAtOnce, WithoutAnErrorGivesNoBox)
+{
+    struct Case {
+        const char* label;
+        const char* atStart;
+    };
+    const Case cases[] = {{"closed (status 0)", "exit 0"}, {"ended by SIGTERM", "kill -TERM $$"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ViewerStandIn viewer(c.atStart);
+        ASSERT_TRUE(viewer.IsReady());
+        Requester requester;
+        int boxes = 0;
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++boxes;
+                box->reject();
+            }
+        });
+        answer.start();
+
+        LexamoHelp::ShowHelp(&requester.dialog);
+        ASSERT_TRUE(
+            WaitProcessingEvents([&] { return !viewer.Starts().isEmpty() && !ProcessExists(viewer.LastPid()); }));
+        QTest::qWait(200);
+        EXPECT_EQ(boxes, 0);
+    }
 }
 
 TEST_F(StandInViewer, CloseHelpEndsTheViewerItStarted)
