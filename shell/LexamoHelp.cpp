@@ -245,8 +245,8 @@ QProcess* RunningViewer(QWidget* requester)
     viewer = process;
     // A viewer that has just started builds its contents tree in the
     // background, and a sync that arrives before the tree is there finds
-    // nothing to mark. Asking again a little later marks the page that is
-    // shown then, which is the requested one unless the reader has moved on.
+    // nothing to mark. Syncing a little later marks the page that is shown
+    // then, which is the requested one unless the reader has moved on.
     for (const int delay : ContentsSyncRetries) {
         QTimer::singleShot(delay, process, [process] {
             if (process->state() == QProcess::Running)
@@ -262,8 +262,9 @@ QProcess* RunningViewer(QWidget* requester)
 // All commands of one request go on a single line, separated by ';'.
 // Assistant takes one line from its input each time new input arrives, so
 // further lines of the same write would wait there until the next request.
-bool SendToViewer(QWidget* requester, const QStringList& commands)
+bool SendToViewer(QWidget* requester, QStringList commands)
 {
+    const bool wasRunning = Viewer() && Viewer()->state() == QProcess::Running;
     QProcess* viewer = nullptr;
     {
         WaitCursor wait;
@@ -274,6 +275,11 @@ bool SendToViewer(QWidget* requester, const QStringList& commands)
         ReportLaunchFailure(requester);
         return false;
     }
+    // A sync before the contents tree is there would greet the reader with
+    // "the matching contents entry could not be found" in the viewer's status
+    // bar; the syncs that follow a start (RunningViewer) mark the page.
+    if (!wasRunning)
+        commands.removeAll(QStringLiteral("syncContents"));
     viewer->write(commands.join(QLatin1Char(';')).toUtf8() + '\n');
     return true;
 }

@@ -139,7 +139,7 @@ TEST_F(StandInViewer, ShowHelpOpensTheContentsOfTheCollectionBesideTheExecutable
     qputenv("LC_ALL", "en_US.UTF-8");
     LexamoHelp::ShowHelp(&requester.dialog);
     qputenv("LC_ALL", userLocale);
-    ASSERT_TRUE(viewer.WaitForCommand(QStringLiteral("syncContents")));
+    ASSERT_TRUE(viewer.WaitForCommand(QStringLiteral("show contents")));
 
     const QStringList arguments = viewer.Arguments();
     EXPECT_EQ(
@@ -182,16 +182,32 @@ TEST_F(StandInViewer, ShowHelpOpensTheContentsOfTheCollectionBesideTheExecutable
 }
 
 // A viewer that has just started builds its contents tree after the first
-// request has arrived; it is asked once more to mark the page it shows.
-TEST_F(StandInViewer, AFreshViewerIsAskedAgainToMarkThePageInItsContents)
+// request has arrived, and a sync before the tree is there shows a failure
+// in its status bar: the first request goes without one, and the viewer is
+// asked a little later to mark the page in its contents. A viewer that runs
+// already has its tree and is asked at once.
+TEST_F(StandInViewer, AFreshViewerIsAskedToMarkThePageOnceItsContentsAreThere)
 {
-    LexamoHelp::ShowContextHelp(&requester.dialog, 103);
-    ASSERT_TRUE(viewer.WaitForCommand(QStringLiteral("syncContents")));
-    QElapsedTimer waited;
-    waited.start();
-    while (!viewer.Requests().contains(QStringLiteral("syncContents")) && waited.elapsed() < 10000)
-        QTest::qWait(50);
-    EXPECT_TRUE(viewer.Requests().contains(QStringLiteral("syncContents")));
+    for (const auto& request : {std::function<void()>([&] { LexamoHelp::ShowContextHelp(&requester.dialog, 103); }),
+                                std::function<void()>([&] { LexamoHelp::ShowHelp(&requester.dialog); })}) {
+        LexamoHelp::CloseHelp();
+        const qsizetype before = viewer.Requests().size();
+        request();
+        ASSERT_TRUE(WaitProcessingEvents([&] { return viewer.Requests().size() >= before + 2; }));
+        const QStringList fresh = viewer.Requests().mid(before);
+        EXPECT_FALSE(fresh[0].split(QLatin1Char(';')).contains(QStringLiteral("syncContents")))
+            << fresh[0].toStdString();
+        EXPECT_EQ(fresh[1], QStringLiteral("syncContents"));
+
+        LexamoHelp::ShowContextHelp(&requester.dialog, 104);
+        EXPECT_TRUE(WaitProcessingEvents([&] {
+            const QStringList requests = viewer.Requests();
+            return requests.back().contains(QStringLiteral("activateIdentifier 0x20068"));
+        }));
+        EXPECT_TRUE(viewer.Requests().back().endsWith(QStringLiteral(";syncContents")))
+            << viewer.Requests().back().toStdString();
+    }
+    EXPECT_EQ(viewer.Starts().size(), 2);
 }
 
 TEST_F(StandInViewer, ContextHelpAsksTheRunningViewerForEachTemplatesIdentifier)
