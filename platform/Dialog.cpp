@@ -1,5 +1,6 @@
 #include "platform/Dialog.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -168,6 +169,9 @@ QWidget* Dialog::CreateControl(const ControlTemplate& item, const QRect& rect)
         list->setGeometry(rect.x(), rect.y(), rect.width(), closedHeight);
         const int id = item.Id;
         connect(list, &QComboBox::currentIndexChanged, this, [this, id] { SelectionChanged(id); });
+        // The list drops down in a window of its own, which takes every key
+        // while it is open: see eventFilter.
+        list->view()->window()->installEventFilter(this);
         return list;
     }
     case ControlKind::PushButton:
@@ -500,16 +504,32 @@ void Dialog::closeEvent(QCloseEvent* event)
         OnClose();
 }
 
-void Dialog::keyPressEvent(QKeyEvent* event)
+bool Dialog::IsHelpKey(const QKeyEvent* event) const
 {
     constexpr Qt::KeyboardModifiers helpBlockers = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    return event->key() == Qt::Key_F1 && !(event->modifiers() & helpBlockers);
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event)
+{
     if (event->key() == Qt::Key_F1) {
-        if (!(event->modifiers() & helpBlockers))
+        if (IsHelpKey(event))
             Application::Instance().HelpKeyPressed(this);
         event->accept();
         return;
     }
     QDialog::keyPressEvent(event);  // Enter presses the default button, Escape is reject()
+}
+
+// The drop-down lists' windows: a key that the open list does not take goes
+// up to its window and no further, so F1 is answered there, as in the dialog.
+bool Dialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && IsHelpKey(static_cast<QKeyEvent*>(event))) {
+        Application::Instance().HelpKeyPressed(this);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Dialog::accept()

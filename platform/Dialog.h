@@ -112,6 +112,7 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
     // QDialog's own ways to end a dialog come back as commands.
@@ -131,6 +132,7 @@ private:
     void EnsureMessageMap();
     void FocusFirstTabStop();
     void SelectionChanged(int controlId);
+    bool IsHelpKey(const QKeyEvent* event) const;
 
     const DialogTemplate& Template_;
     QFont Font_;

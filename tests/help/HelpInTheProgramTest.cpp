@@ -3,6 +3,7 @@
 // for Assistant that records what it is asked.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QWindow>
 #include <QtTest/QTest>
 #include <csignal>
@@ -85,7 +86,8 @@ protected:
 };
 
 // F1 travels from the window system through QApplication to the control
-// with the focus, and the topic is that of the dialog the control is in:
+// with the focus (or to the open list), and the topic is that of the dialog
+// the control is in:
 // the about box and the results dialog over the quiz, which is then the
 // program's main window, have topics of their own. Shift+F1 asks nothing.
 TEST_F(HelpInTheProgram, F1AsksForTheTopicOfTheDialogWithTheFocus)
@@ -93,6 +95,18 @@ TEST_F(HelpInTheProgram, F1AsksForTheTopicOfTheDialogWithTheFocus)
     Later([&] {
         Hauptmenue& menu = Menu();
         F1To(menu.Control(Hauptmenue::TenseList), "0x20066");
+
+        // A dropped-down list belongs to the menu, and the help does not
+        // open under it.
+        auto* tenses = menu.ControlAs<QComboBox>(Hauptmenue::TenseList);
+        tenses->showPopup();
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        PressKey(tenses, Qt::Key_F1);
+        Expected.push_back(QStringLiteral("0x20066"));
+        ASSERT_TRUE(WaitProcessingEvents([&] { return RequestedIdentifiers(Viewer).size() >= Expected.size(); }))
+            << "F1 in the open list asked the viewer for nothing";
+        EXPECT_EQ(RequestedIdentifiers(Viewer).back().toStdString(), "0x20066");
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the list stayed open";
 
         Later([&] {
             auto* about = Innermost<LexamoInfo>();
