@@ -6,15 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/Dialog.h"
+#include "tests/support/ModalBound.h"
 
 // Runs dialog modally and calls step from inside the run, once the window is
-// up. A run that is still going 5 s later is ended and the test fails.
-inline int RunModal(Dialog& dialog, const std::function<void()>& step)
+// up. A run that is still going boundMs later fails the test, and it and
+// whatever waits over it are ended.
+inline int RunModal(Dialog& dialog, const std::function<void()>& step, int boundMs = ModalBoundMs)
 {
     QObject context;
     QTimer::singleShot(0, &context, [&] { step(); });
-    QTimer::singleShot(5000, &context, [&] {
-        ADD_FAILURE() << "the modal run of dialog " << dialog.TemplateId() << " did not end";
+    QTimer::singleShot(boundMs, &context, [&] {
+        FailAndEndModalRuns("the modal run of dialog " + std::to_string(dialog.TemplateId()) + " did not end");
         dialog.EndDialog(-99);
     });
     return dialog.DoModal();

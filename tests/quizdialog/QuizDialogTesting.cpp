@@ -26,23 +26,13 @@ void Later(const std::function<void()>& step)
     QTimer::singleShot(0, QCoreApplication::instance(), step);
 }
 
-Watchdog::Watchdog(int milliseconds) : Timer_(new QTimer)
+Watchdog::Watchdog(int milliseconds) : Bound_(milliseconds)
 {
-    Timer_->setSingleShot(true);
-    QObject::connect(Timer_, &QTimer::timeout, [] {
-        ADD_FAILURE() << "modal runs still going: " << Application::Instance().ModalRuns().size();
-        Application::Instance().PostQuit();
-    });
-    Timer_->start(milliseconds);
-}
-
-Watchdog::~Watchdog()
-{
-    delete Timer_;
 }
 
 int RunModal(Dialog& dialog, const std::function<void()>& step)
 {
+    const ModalBound bound;
     Later(step);
     return dialog.DoModal();
 }

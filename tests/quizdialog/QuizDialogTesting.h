@@ -8,11 +8,11 @@
 #include <functional>
 #include <string>
 
+#include "tests/support/ModalBound.h"
 #include "tests/support/WaitProcessingEvents.h"
 #include "verbdata/VerbRecord.h"
 
 class Dialog;
-class QTimer;
 class QWidget;
 class Verbenabfrage;
 
@@ -24,20 +24,19 @@ namespace quizdialogtest {
 void Later(const std::function<void()>& step);
 
 // Guards a test that runs modal dialogs: if they are still running after
-// the time given, the test fails and every modal run is asked to end, so a
-// missing close shows as a failure instead of a hang.
+// the time given, the test fails with what is on the screen, and every
+// message box and modal run is ended, so a missing close shows as a failure
+// instead of a hang.
 class Watchdog {
 public:
-    explicit Watchdog(int milliseconds = 15000);
-    ~Watchdog();
-    Watchdog(const Watchdog&) = delete;
-    Watchdog& operator=(const Watchdog&) = delete;
+    explicit Watchdog(int milliseconds = ModalBoundMs);
 
 private:
-    QTimer* Timer_;
+    ModalBound Bound_;
 };
 
-// Runs dialog modally with step called inside its run; returns DoModal's code.
+// Runs dialog modally with step called inside its run; returns DoModal's
+// code. A run still going ModalBoundMs later fails as under a Watchdog.
 int RunModal(Dialog& dialog, const std::function<void()>& step);
 
 // The quiz that is the current main window, or nullptr.

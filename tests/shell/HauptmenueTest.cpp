@@ -313,11 +313,8 @@ TEST_F(HauptmenueTest, HelpThatCannotStartSaysSoOverTheMenu)
 TEST(LexamoApp, StartsIntoTheMainMenuAndEndsWithIt)
 {
     LexamoApp app;
+    const ModalBound bound;
     QObject context;
-    QTimer::singleShot(5000, &context, [&] {
-        ADD_FAILURE() << "the main menu did not end";
-        app.PostQuit();
-    });
     bool sawMenu = false;
     Later(&context, [&] {
         auto* menu = qobject_cast<Hauptmenue*>(app.MainWindow());
@@ -360,11 +357,8 @@ TEST(LexamoApp, StartsWithQtsOwnTextsInGerman)
     ASSERT_EQ(FirstContextMenuText(), "&Undo") << "English before";
 
     LexamoApp app;
+    const ModalBound bound;
     QObject context;
-    QTimer::singleShot(5000, &context, [&] {
-        ADD_FAILURE() << "the main menu did not end";
-        app.PostQuit();
-    });
     std::string inTheMenu;
     Later(&context, [&] {
         ASSERT_NE(app.MainWindow(), nullptr);
