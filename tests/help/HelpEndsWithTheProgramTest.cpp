@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/help/HelpTestSupport.h"
-#include "tests/support/XServer.h"
+#include "tests/support/WaitUntil.h"
 
 namespace {
 

@@ -21,6 +21,8 @@
 #include "shell/Verbenabfrage.h"
 #include "tests/help/HelpTestSupport.h"
 #include "tests/quizdialog/QuizDialogTesting.h"
+#include "tests/support/ModalRun.h"
+#include "tests/support/WaitUntil.h"
 
 using namespace quizdialogtest;
 
@@ -69,11 +71,11 @@ protected:
     // request and checks that it asks for identifier.
     void F1To(QWidget* control, const char* identifier)
     {
-        ASSERT_TRUE(WaitProcessingEvents([&] { return QApplication::focusWidget() == control; }))
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == control; }))
             << "the focus is not on " << control->objectName().toStdString();
         PressKey(control, Qt::Key_F1);
         Expected.push_back(QString::fromLatin1(identifier));
-        ASSERT_TRUE(WaitProcessingEvents([&] { return RequestedIdentifiers(Viewer).size() >= Expected.size(); }))
+        ASSERT_TRUE(WaitUntil([&] { return RequestedIdentifiers(Viewer).size() >= Expected.size(); }))
             << "F1 in " << control->window()->windowTitle().toStdString() << " asked the viewer for nothing";
         EXPECT_EQ(RequestedIdentifiers(Viewer).back().toStdString(), identifier)
             << "F1 in " << control->window()->windowTitle().toStdString();
@@ -81,7 +83,7 @@ protected:
 
     ViewerStandIn Viewer;
     LexamoApp App;  // the program's application object, as main() makes it
-    Watchdog Guard;
+    ModalBound Guard;
     QStringList Expected;
 };
 
@@ -103,7 +105,7 @@ TEST_F(HelpInTheProgram, F1AsksForTheTopicOfTheDialogWithTheFocus)
         ASSERT_NE(QApplication::activePopupWidget(), nullptr);
         PressKey(tenses, Qt::Key_F1);
         Expected.push_back(QStringLiteral("0x20066"));
-        ASSERT_TRUE(WaitProcessingEvents([&] { return RequestedIdentifiers(Viewer).size() >= Expected.size(); }))
+        ASSERT_TRUE(WaitUntil([&] { return RequestedIdentifiers(Viewer).size() >= Expected.size(); }))
             << "F1 in the open list asked the viewer for nothing";
         EXPECT_EQ(RequestedIdentifiers(Viewer).back().toStdString(), "0x20066");
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the list stayed open";
@@ -111,7 +113,7 @@ TEST_F(HelpInTheProgram, F1AsksForTheTopicOfTheDialogWithTheFocus)
         Later([&] {
             auto* about = Innermost<LexamoInfo>();
             ASSERT_NE(about, nullptr);
-            ASSERT_TRUE(WaitProcessingEvents([&] { return QApplication::focusWidget() == about->Control(IdCancel); }));
+            ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == about->Control(IdCancel); }));
             PressKey(about->Control(IdCancel), Qt::Key_F1, Qt::ShiftModifier);
             F1To(about->Control(IdCancel), "0x20078");
             about->SendCommand(IdCancel);
@@ -230,7 +232,7 @@ TEST(HelpWithTheMainMenu, TheViewerEndsWhenTheMainMenuGoes)
         ASSERT_TRUE(viewer.IsReady());
         LexamoApp app;
         const QuitSignals quitSignals;  // as main() has them
-        Watchdog guard;
+        ModalBound guard;
 
         Later([&] { way.OpenHelpAndLeave(Menu(), viewer); });
         EXPECT_FALSE(app.InitInstance());

@@ -129,7 +129,7 @@ QStringList ViewerStandIn::Commands() const
 
 bool ViewerStandIn::WaitForCommand(const QString& command) const
 {
-    return WaitProcessingEvents([&] { return Commands().contains(command); });
+    return WaitUntil([&] { return Commands().contains(command); });
 }
 
 Requester::Requester()
@@ -166,6 +166,6 @@ SeenBox RunExpectingBox(const std::function<void()>& request)
     answer.start();
     request();
     // A viewer that fails once it has started says so a moment later.
-    WaitProcessingEvents([&] { return seen.shown; });
+    WaitUntil([&] { return seen.shown; });
     return seen;
 }

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "tests/support/WaitProcessingEvents.h"
+#include "tests/support/WaitUntil.h"
 
 class QHelpEngineCore;
 class QLineEdit;

@@ -193,14 +193,14 @@ TEST_F(StandInViewer, AFreshViewerIsAskedToMarkThePageOnceItsContentsAreThere)
         LexamoHelp::CloseHelp();
         const qsizetype before = viewer.Requests().size();
         request();
-        ASSERT_TRUE(WaitProcessingEvents([&] { return viewer.Requests().size() >= before + 2; }));
+        ASSERT_TRUE(WaitUntil([&] { return viewer.Requests().size() >= before + 2; }));
         const QStringList fresh = viewer.Requests().mid(before);
         EXPECT_FALSE(fresh[0].split(QLatin1Char(';')).contains(QStringLiteral("syncContents")))
             << fresh[0].toStdString();
         EXPECT_EQ(fresh[1], QStringLiteral("syncContents"));
 
         LexamoHelp::ShowContextHelp(&requester.dialog, 104);
-        EXPECT_TRUE(WaitProcessingEvents([&] {
+        EXPECT_TRUE(WaitUntil([&] {
             const QStringList requests = viewer.Requests();
             return requests.back().contains(QStringLiteral("activateIdentifier 0x20068"));
         }));
@@ -254,8 +254,7 @@ TEST(HelpViewerEndedAtOnce, WithoutAnErrorGivesNoBox)
         answer.start();
 
         LexamoHelp::ShowHelp(&requester.dialog);
-        ASSERT_TRUE(
-            WaitProcessingEvents([&] { return !viewer.Starts().isEmpty() && !ProcessExists(viewer.LastPid()); }));
+        ASSERT_TRUE(WaitUntil([&] { return !viewer.Starts().isEmpty() && !ProcessExists(viewer.LastPid()); }));
         QTest::qWait(200);
         EXPECT_EQ(boxes, 0);
     }
@@ -266,7 +265,7 @@ TEST_F(StandInViewer, CloseHelpEndsTheViewerItStarted)
     LexamoHelp::CloseHelp();  // nothing started yet: nothing to do
 
     LexamoHelp::ShowHelp(&requester.dialog);
-    ASSERT_TRUE(WaitProcessingEvents([&] { return !viewer.Starts().isEmpty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !viewer.Starts().isEmpty(); }));
     const qint64 pid = viewer.LastPid();
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(ProcessExists(pid));
@@ -284,12 +283,12 @@ TEST_F(StandInViewer, CloseHelpEndsTheViewerItStarted)
 TEST_F(StandInViewer, AViewerTheUserClosedIsStartedAgain)
 {
     LexamoHelp::ShowHelp(&requester.dialog);
-    ASSERT_TRUE(WaitProcessingEvents([&] { return !viewer.Starts().isEmpty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !viewer.Starts().isEmpty(); }));
     const qint64 pid = viewer.LastPid();
     ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
     // The program notices the end in its event loop, as it would between two
     // clicks of the user.
-    ASSERT_TRUE(WaitProcessingEvents([&] { return !ProcessExists(pid); }));
+    ASSERT_TRUE(WaitUntil([&] { return !ProcessExists(pid); }));
 
     LexamoHelp::ShowContextHelp(&requester.dialog, 103);
     EXPECT_TRUE(viewer.WaitForCommand(QStringLiteral("activateIdentifier 0x20067")));

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"
-#include "tests/platform/ModalRun.h"
 #include "tests/platform/ProbeDialog.h"
+#include "tests/support/ModalRun.h"
 
 namespace {
 

@@ -8,9 +8,8 @@
 
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
-#include "tests/platform/ModalRun.h"
 #include "tests/platform/ProbeDialog.h"
-#include "tests/support/ModalBound.h"
+#include "tests/support/ModalRun.h"
 
 namespace {
 

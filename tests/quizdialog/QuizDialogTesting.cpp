@@ -2,40 +2,19 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QThread>
-#include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include "catalog/LessonCatalog.h"
 #include "platform/Application.h"
-#include "platform/Dialog.h"
 #include "shell/Verbenabfrage.h"
 #include "verbdata/EncryptedTextReader.h"
 #include "verbdata/Windows1252.h"
 
 namespace quizdialogtest {
-
-void Later(const std::function<void()>& step)
-{
-    QTimer::singleShot(0, QCoreApplication::instance(), step);
-}
-
-Watchdog::Watchdog(int milliseconds) : Bound_(milliseconds)
-{
-}
-
-int RunModal(Dialog& dialog, const std::function<void()>& step)
-{
-    const ModalBound bound;
-    Later(step);
-    return dialog.DoModal();
-}
 
 Verbenabfrage* RunningQuiz()
 {

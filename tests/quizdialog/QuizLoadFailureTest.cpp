@@ -21,6 +21,7 @@
 #include "shell/ShowFatalError.h"
 #include "shell/Verbenabfrage.h"
 #include "tests/quizdialog/QuizDialogTesting.h"
+#include "tests/support/ModalRun.h"
 #include "tools/lexamo-data/DataFileWriter.h"
 
 using namespace quizdialogtest;
@@ -85,7 +86,7 @@ void RunQuizIn(const fs::path& folder, const std::function<void(Verbenabfrage&)>
     fs::current_path(folder);
     {
         LexamoApp app;
-        Watchdog guard;
+        ModalBound guard;
         Later([&] {
             auto* menu = qobject_cast<Hauptmenue*>(Application::Instance().MainWindow());
             ASSERT_NE(menu, nullptr);

@@ -7,8 +7,8 @@
 #include "platform/PictureControl.h"
 #include "resources/ResourceIds.h"
 #include "shell/EndeAbfrage.h"
-#include "tests/platform/ModalRun.h"
 #include "tests/platform/ProbeDialog.h"
+#include "tests/support/ModalRun.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "shell/Hauptmenue.h"
 #include "shell/LexamoApp.h"
 #include "shell/LexamoHelp.h"
-#include "tests/platform/ModalRun.h"
+#include "tests/support/ModalRun.h"
 
 namespace {
 
@@ -40,9 +40,9 @@ std::string Selected(const QComboBox* list)
 
 // Sends the quiz that "&OK" starts straight back to the main menu once it is
 // up, and counts it.
-void BackFromTheQuizWhenItOpens(QObject* context, int& quizzes)
+void BackFromTheQuizWhenItOpens(int& quizzes)
 {
-    Later(context, [&quizzes] {
+    Later([&quizzes] {
         auto* quiz = qobject_cast<Dialog*>(QApplication::activeModalWidget());
         ASSERT_NE(quiz, nullptr);
         ASSERT_EQ(quiz->TemplateId(), Resource::QuizTemplate);
@@ -183,7 +183,7 @@ TEST_F(HauptmenueTest, EnterPressesOkUnlessBeendenHasTheFocus)
         int quizzes = 0;
         const int result = RunModal(menu, [&] {
             if (c.PressesOk)
-                BackFromTheQuizWhenItOpens(&menu, quizzes);
+                BackFromTheQuizWhenItOpens(quizzes);
             menu.Control(c.Focus)->setFocus();
             QTest::keyClick(menu.Control(c.Focus), Qt::Key_Return);
             if (!c.EndsTheRun)
@@ -201,7 +201,7 @@ TEST_F(HauptmenueTest, OkReadsTheChoices)
     App.SetMainWindow(&Menu);
     int quizzes = 0;
     RunModal(Menu, [&] {
-        BackFromTheQuizWhenItOpens(&Menu, quizzes);
+        BackFromTheQuizWhenItOpens(quizzes);
         Pick(Hauptmenue::TenseList, "passé composé");
         Pick(Hauptmenue::FromList, "Leçon 11");
         Pick(Hauptmenue::ToList, "Leçon 25");
@@ -272,7 +272,7 @@ TEST_F(HauptmenueTest, TheAboutBoxOpensOverTheMenuAndReturnsToItUnchanged)
     RunModal(Menu, [&] {
         Pick(Hauptmenue::FromList, "Leçon 7");
         bool sawBox = false;
-        Later(&Menu, [&] {
+        Later([&] {
             auto* box = qobject_cast<Dialog*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             sawBox = true;
@@ -295,7 +295,7 @@ TEST_F(HauptmenueTest, HelpThatCannotStartSaysSoOverTheMenu)
     LexamoHelp::SetViewerProgram(QStringLiteral("/nonexistent/assistant"));
     RunModal(Menu, [&] {
         QString message;
-        Later(&Menu, [&] {
+        Later([&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             message = box->text();
@@ -314,9 +314,8 @@ TEST(LexamoApp, StartsIntoTheMainMenuAndEndsWithIt)
 {
     LexamoApp app;
     const ModalBound bound;
-    QObject context;
     bool sawMenu = false;
-    Later(&context, [&] {
+    Later([&] {
         auto* menu = qobject_cast<Hauptmenue*>(app.MainWindow());
         ASSERT_NE(menu, nullptr);
         sawMenu = true;
@@ -358,9 +357,8 @@ TEST(LexamoApp, StartsWithQtsOwnTextsInGerman)
 
     LexamoApp app;
     const ModalBound bound;
-    QObject context;
     std::string inTheMenu;
-    Later(&context, [&] {
+    Later([&] {
         ASSERT_NE(app.MainWindow(), nullptr);
         inTheMenu = FirstContextMenuText();
         app.MainWindow()->SendCommand(Hauptmenue::QuitButton);

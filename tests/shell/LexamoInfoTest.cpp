@@ -11,8 +11,8 @@
 #include "shell/LexamoInfo.h"
 #include "shell/LexamoVersion.h"
 #include "shell/Website.h"
-#include "tests/platform/ModalRun.h"
 #include "tests/platform/ProbeDialog.h"
+#include "tests/support/ModalRun.h"
 
 namespace {
 

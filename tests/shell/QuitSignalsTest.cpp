@@ -9,8 +9,8 @@
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "shell/QuitSignals.h"
-#include "tests/platform/ModalRun.h"
 #include "tests/platform/ProbeDialog.h"
+#include "tests/support/ModalRun.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST(QuitSignals, EachEndsEveryModalRunAlsoUnderAMessageBox)
                     std::raise(c.Signal);
                     return;
                 }
-                Later(&quiz, [&] { std::raise(c.Signal); });
+                Later([&] { std::raise(c.Signal); });
                 ShowMessageBox(&quiz, "Lexamo", "Failed to launch help.", MessageIcon::Warning);
                 boxReturned = true;
             });

@@ -1,4 +1,4 @@
-#include "tests/support/ModalBound.h"
+#include "tests/support/ModalRun.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -8,6 +8,37 @@
 
 #include "platform/Application.h"
 #include "platform/Dialog.h"
+
+void Later(const std::function<void()>& step)
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), step);
+}
+
+int RunModal(Dialog& dialog, const std::function<void()>& step, int boundMs)
+{
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [&dialog] {
+        FailAndEndModalRuns("the modal run of dialog " + std::to_string(dialog.TemplateId()) + " did not end");
+    });
+    bound.start(boundMs);
+    Later(step);
+    return dialog.DoModal();
+}
+
+ModalBound::ModalBound(int milliseconds) : Timer_(new QTimer)
+{
+    Timer_->setSingleShot(true);
+    QObject::connect(Timer_, &QTimer::timeout, [milliseconds] {
+        FailAndEndModalRuns("still waiting after " + std::to_string(milliseconds) + " ms");
+    });
+    Timer_->start(milliseconds);
+}
+
+ModalBound::~ModalBound()
+{
+    delete Timer_;
+}
 
 std::string DescribeScreen()
 {
@@ -40,18 +71,4 @@ void FailAndEndModalRuns(const std::string& reason)
             box->reject();
     }
     Application::Instance().PostQuit();
-}
-
-ModalBound::ModalBound(int milliseconds) : Timer_(new QTimer)
-{
-    Timer_->setSingleShot(true);
-    QObject::connect(Timer_, &QTimer::timeout, [milliseconds] {
-        FailAndEndModalRuns("still waiting after " + std::to_string(milliseconds) + " ms");
-    });
-    Timer_->start(milliseconds);
-}
-
-ModalBound::~ModalBound()
-{
-    delete Timer_;
 }
