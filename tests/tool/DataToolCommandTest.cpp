@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
-#include <unistd.h>
 
+#include "tests/support/TemporaryFolder.h"
 #include "tools/common/ToolFiles.h"
 #include "tools/lexamo-data/DataFileWriter.h"
 #include "verbdata/VerbRecord.h"
@@ -41,21 +41,8 @@ ToolRun RunTool(const std::string& arguments)
 
 class DataToolCommandTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        Folder = fs::temp_directory_path() /
-            ("lexamo-tool-" + std::to_string(::getpid()) + "-" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(Folder);
-        fs::create_directories(Folder);
-    }
-    void TearDown() override { fs::remove_all(Folder); }
-
-    std::string PathOf(const std::string& name) const { return (Folder / name).string(); }
-    void WriteText(const std::string& name, const std::string& text) const
-    {
-        std::ofstream(Folder / name, std::ios::binary) << text;
-    }
+    std::string PathOf(const std::string& name) const { return Temporary.PathOf(name); }
+    void WriteText(const std::string& name, const std::string& text) const { Temporary.Write(name, text); }
     // A full, valid tense text of count verbs.
     static std::string CourseText(int count)
     {
@@ -80,7 +67,8 @@ protected:
         }
     }
 
-    fs::path Folder;
+    TemporaryFolder Temporary;
+    const fs::path Folder = Temporary.Path();
 };
 
 TEST_F(DataToolCommandTest, EncryptThenDecryptGivesTheTextBack)

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/TemporaryFolder.h"
 #include "verbdata/VerbCipher.h"
 
 namespace fs = std::filesystem;
@@ -29,18 +30,10 @@ protected:
     void SetUp() override
     {
         Previous = fs::current_path();
-        Folder = fs::temp_directory_path() /
-            ("lexamo-reader-" + std::to_string(::getpid()) + "-" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(Folder);
-        fs::create_directories(Folder / "Verben");
-        fs::current_path(Folder);
+        fs::create_directories(Folder.Path() / "Verben");
+        fs::current_path(Folder.Path());
     }
-    void TearDown() override
-    {
-        fs::current_path(Previous);
-        fs::remove_all(Folder);
-    }
+    void TearDown() override { fs::current_path(Previous); }
 
     static void WriteBytes(const std::string& name, std::string_view bytes)
     {
@@ -52,7 +45,7 @@ protected:
     }
 
     fs::path Previous;
-    fs::path Folder;
+    TemporaryFolder Folder;
 };
 
 std::string PatternText(std::size_t size)
@@ -182,7 +175,7 @@ TEST_F(EncryptedTextReaderTest, UnreadableFileCannotBeLoaded)
     ASSERT_GE(fd, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const std::string socketPath = (Folder / "Verben" / "socket.dat").string();
+    const std::string socketPath = (Folder.Path() / "Verben" / "socket.dat").string();
     ASSERT_LT(socketPath.size(), sizeof address.sun_path);
     socketPath.copy(address.sun_path, socketPath.size());
     ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
