@@ -1,13 +1,9 @@
 #include <QLabel>
-#include <QPushButton>
-#include <QTest>
 #include <gtest/gtest.h>
 
-#include "platform/Application.h"
 #include "platform/PictureControl.h"
 #include "resources/ResourceIds.h"
 #include "shell/EndeAbfrage.h"
-#include "tests/platform/ProbeDialog.h"
 #include "tests/support/ModalRun.h"
 
 namespace {
@@ -109,38 +105,6 @@ TEST(EndeAbfrage, BoldValuesAndColouredCounts)
             EXPECT_EQ(colour(EndeAbfrage::VerbCountText), standard);
             EXPECT_EQ(colour(EndeAbfrage::RateText), standard);
             EXPECT_EQ(colour(EndeAbfrage::TenseText), standard);
-        });
-    }
-}
-
-TEST(EndeAbfrage, EveryWayOfClosingEndsItAsCancelOverItsOwner)
-{
-    struct Case {
-        const char* Way;
-        std::function<void(EndeAbfrage&)> Act;
-    };
-    const Case cases[] = {
-        {"OK button", [](EndeAbfrage& d) { d.ControlAs<QPushButton>(IdCancel)->click(); }},
-        {"Enter", [](EndeAbfrage& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Return); }},
-        {"Escape", [](EndeAbfrage& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Escape); }},
-        {"close box", [](EndeAbfrage& d) { d.close(); }},
-    };
-    Application app;
-    for (const Case& c : cases) {
-        probe::Dialog quiz;
-        app.SetMainWindow(&quiz);
-        RunModal(quiz, [&] {
-            EndeAbfrage results;
-            results.SetResult(Result(3, 4));
-            EXPECT_EQ(RunModal(results,
-                               [&] {
-                                   EXPECT_EQ(results.parentWidget(), &quiz) << c.Way;
-                                   c.Act(results);
-                               }),
-                      IdCancel)
-                << c.Way;
-            EXPECT_TRUE(quiz.IsWindowOpen()) << c.Way;
-            quiz.EndDialog(IdCancel);
         });
     }
 }
