@@ -19,9 +19,8 @@
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
-#include <memory>
-
 #include <csignal>
+#include <memory>
 
 #if defined(Q_OS_LINUX)
 #include <sys/prctl.h>
@@ -152,8 +151,12 @@ bool EndedWithAnError(int code, QProcess::ExitStatus status)
 {
     if (status == QProcess::NormalExit)
         return code != 0;
+#if defined(Q_OS_UNIX)
     // After a crash, QProcess gives the signal as the code.
     return code != SIGTERM && code != SIGINT && code != SIGHUP && code != SIGKILL;
+#else
+    return true;
+#endif
 }
 
 // A viewer that ends with an error within LaunchTime of its start has failed
