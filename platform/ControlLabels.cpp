@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace {
 
 // The rows of two controls overlap. A list's row is its closed part only.

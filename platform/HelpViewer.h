@@ -15,8 +15,9 @@ class Dialog;
 //   0x20068  results (template 104)
 //   0x20078  about box (template 120)
 //   0x20079  list of mistakes (template 121)
-// A viewer that cannot be started, or a help file that is not there, gives
-// the "Failed to launch help." box over requester.
+// A viewer that cannot be started or ends with an error at once, or a help
+// file that is not there or cannot be read, gives the "Failed to launch
+// help." box over requester.
 namespace HelpViewer {
 
 // The contents of the help.

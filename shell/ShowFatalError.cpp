@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/HelpViewer.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -31,6 +32,9 @@ void ShowFatalError(Dialog* reporter, FatalErrorKind kind, const std::string& te
     const std::string message = FatalErrorMessage(kind, text);
     if (!message.empty())
         CurrentBox(reporter, std::string(FatalErrorCaption), message);
+    // No window closes on the way out, so the main menu does not close the
+    // help either.
+    HelpViewer::Close();
     std::exit(0);
 }
 

@@ -15,9 +15,9 @@ inline constexpr std::string_view FatalErrorCaption = ProgramName;
 std::string FatalErrorMessage(FatalErrorKind kind, const std::string& text);
 
 // Shows the message in an error box owned by reporter, captioned "Lexamo 3.0"
-// (no box for an unknown kind), then ends the process with exit(0): exit
-// handlers and static objects run, windows are not closed first, so no
-// dialog's close or destroy handling runs.
+// (no box for an unknown kind), closes the help, then ends the process with
+// exit(0): exit handlers and static objects run, windows are not closed
+// first, so no dialog's close or destroy handling runs.
 [[noreturn]] void ShowFatalError(Dialog* reporter, FatalErrorKind kind, const std::string& text);
 [[noreturn]] void ShowFatalError(Dialog* reporter, const LoadFailure& failure);
 

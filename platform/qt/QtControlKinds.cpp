@@ -1,5 +1,6 @@
 #include "platform/qt/QtControlKinds.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,6 +138,9 @@ const QtControlKind DropDownList = {
         const int id = item.Id;
         QObject::connect(list, &QComboBox::currentIndexChanged, &window,
                          [&window, id] { window.ReportSelectionChanged(id); });
+        // The list drops down in a window of its own, which takes every key
+        // while it is open: see QtDialogWindow::eventFilter.
+        list->view()->window()->installEventFilter(&window);
         return list;
     },
     [](const QWidget& control) {

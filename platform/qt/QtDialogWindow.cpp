@@ -57,6 +57,13 @@ private:
     int& Depth_;
 };
 
+// F1 without Shift, Ctrl or Alt.
+bool IsHelpKey(const QKeyEvent& event)
+{
+    constexpr Qt::KeyboardModifiers helpBlockers = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    return event.key() == Qt::Key_F1 && !(event.modifiers() & helpBlockers);
+}
+
 std::string ToStdString(const QString& text)
 {
     return text.toStdString();
@@ -516,14 +523,24 @@ void QtDialogWindow::closeEvent(QCloseEvent* event)
 
 void QtDialogWindow::keyPressEvent(QKeyEvent* event)
 {
-    constexpr Qt::KeyboardModifiers helpBlockers = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     if (event->key() == Qt::Key_F1) {
-        if (!(event->modifiers() & helpBlockers))
+        if (IsHelpKey(*event))
             Application::Instance().HelpKeyPressed(&Dialog_);
         event->accept();
         return;
     }
     QDialog::keyPressEvent(event);  // Enter presses the default button, Escape is reject()
+}
+
+// The drop-down lists' windows: a key that the open list does not take goes
+// up to its window and no further, so F1 is answered there, as in the dialog.
+bool QtDialogWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && IsHelpKey(*static_cast<QKeyEvent*>(event))) {
+        Application::Instance().HelpKeyPressed(&Dialog_);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 Dialog* DialogOf(const QObject* object)

@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEngineCore>
 #include <QLibraryInfo>
+#include <QMetaObject>
 #include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -14,8 +16,16 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <algorithm>
+#include <csignal>
+#include <memory>
+
+#if defined(Q_OS_LINUX)
+#include <sys/prctl.h>
+#include <unistd.h>
+#endif
 
 #include "platform/Dialog.h"
 #include "platform/HelpViewer.h"
@@ -31,6 +41,12 @@ constexpr char ContentsUrl[] = "qthelp://org.lexamo.hilfe/doc/index.html";
 // Milliseconds allowed for the viewer to start and to end.
 constexpr int StartTimeout = 10000;
 constexpr int EndTimeout = 3000;
+
+// Milliseconds after its start within which a viewer that ends with an error
+// has not shown anything: Assistant that cannot make its copy of the
+// collection (HOME unset, or not writable) writes its error and ends at once,
+// long before this.
+constexpr int LaunchTime = 5000;
 
 // The viewer's size in pixels where the screen has room: the results page's
 // table beside the contents without a horizontal scroll bar.
@@ -95,6 +111,16 @@ QString CollectionFile()
     return {};
 }
 
+// Whether the collection opens and leads to the help's front page. Assistant
+// shows an empty window for a collection it cannot read (cut short, say, or
+// without its documentation file) instead of failing.
+bool LeadsToTheHelp(const QString& collection)
+{
+    QHelpEngineCore engine(collection);
+    engine.setReadOnly(true);
+    return engine.setupData() && !engine.fileData(QUrl(QString::fromLatin1(ContentsUrl))).isEmpty();
+}
+
 // Shows the wait cursor while the viewer starts.
 class WaitCursor {
 public:
@@ -121,9 +147,44 @@ QWidget* WindowOf(Dialog* requester)
     return requester ? &QtWindowOf(*requester) : nullptr;
 }
 
-void ReportLaunchFailure(Dialog* requester)
+// The box comes over the requester's window, or stands alone when that
+// window has gone meanwhile.
+void ReportLaunchFailure(QWidget* requester)
 {
-    ShowMessageBox(requester, ExecutableBaseName().toStdString(), "Failed to launch help.", MessageIcon::Warning);
+    ShowMessageBox(DialogOf(requester), ExecutableBaseName().toStdString(), "Failed to launch help.",
+                   MessageIcon::Warning);
+}
+
+// Whether the viewer ended with an error: a status other than 0, or a crash.
+// The reader who closes it, or whoever ends it with a signal that asks a
+// program to end, ends it without one.
+bool EndedWithAnError(int code, QProcess::ExitStatus status)
+{
+    if (status == QProcess::NormalExit)
+        return code != 0;
+#if defined(Q_OS_UNIX)
+    // After a crash, QProcess gives the signal as the code.
+    return code != SIGTERM && code != SIGINT && code != SIGHUP && code != SIGKILL;
+#else
+    return true;
+#endif
+}
+
+// A viewer that ends with an error within LaunchTime of its start has failed
+// to launch as surely as one that could not start: the failure box comes
+// over the requester then.
+void WatchLaunch(QProcess* process, QWidget* requester)
+{
+    const QPointer<QWidget> owner(requester);
+    const auto watch = std::make_shared<QMetaObject::Connection>();
+    *watch = QObject::connect(process, &QProcess::finished, process, [owner](int code, QProcess::ExitStatus status) {
+        if (!EndedWithAnError(code, status))
+            return;
+        // From the event loop, not from within the process's own handling.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [owner] { ReportLaunchFailure(owner); }, Qt::QueuedConnection);
+    });
+    QTimer::singleShot(LaunchTime, process, [watch] { QObject::disconnect(*watch); });
 }
 
 // The viewer speaks German whatever the system's language: Qt reads the
@@ -159,8 +220,8 @@ QStringList ViewerGeometry(const QWidget* requester)
 }
 
 // The running viewer, started if need be; nullptr when it cannot be started,
-// a missing collection included.
-QProcess* RunningViewer(const QWidget* requester)
+// a missing or unreadable collection included.
+QProcess* RunningViewer(QWidget* requester)
 {
     QPointer<QProcess>& viewer = Viewer();
     if (viewer && viewer->state() == QProcess::Running)
@@ -168,13 +229,26 @@ QProcess* RunningViewer(const QWidget* requester)
     delete viewer;
 
     const QString collection = CollectionFile();
-    if (collection.isEmpty())
+    if (collection.isEmpty() || !LeadsToTheHelp(collection))
         return nullptr;
     auto* process = new QProcess(QCoreApplication::instance());
+#if defined(Q_OS_LINUX)
+    // The viewer ends with the program however the program ends, a crash or
+    // a kill included, where Close never runs. The kernel sends the
+    // signal when the thread that started the viewer ends: that is the main
+    // thread, from which the dialogs ask for help.
+    const pid_t program = getpid();
+    process->setChildProcessModifier([program] {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != program)  // the program ended before prctl
+            _exit(1);
+    });
+#endif
     // The viewer's chatter on stdout is of no use; its errors still show.
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->setProcessEnvironment(GermanEnvironment());
+    WatchLaunch(process, requester);
     process->start(ViewerProgram(),
                    QStringList{QStringLiteral("-collectionFile"), collection, QStringLiteral("-enableRemoteControl")} +
                        ViewerGeometry(requester));
@@ -185,8 +259,8 @@ QProcess* RunningViewer(const QWidget* requester)
     viewer = process;
     // A viewer that has just started builds its contents tree in the
     // background, and a sync that arrives before the tree is there finds
-    // nothing to mark. Asking again a little later marks the page that is
-    // shown then, which is the requested one unless the reader has moved on.
+    // nothing to mark. Syncing a little later marks the page that is shown
+    // then, which is the requested one unless the reader has moved on.
     for (const int delay : ContentsSyncRetries) {
         QTimer::singleShot(delay, process, [process] {
             if (process->state() == QProcess::Running)
@@ -202,8 +276,9 @@ QProcess* RunningViewer(const QWidget* requester)
 // All commands of one request go on a single line, separated by ';'.
 // Assistant takes one line from its input each time new input arrives, so
 // further lines of the same write would wait there until the next request.
-bool SendToViewer(Dialog* requester, const QStringList& commands)
+bool SendToViewer(Dialog* requester, QStringList commands)
 {
+    const bool wasRunning = Viewer() && Viewer()->state() == QProcess::Running;
     QProcess* viewer = nullptr;
     {
         WaitCursor wait;
@@ -211,9 +286,14 @@ bool SendToViewer(Dialog* requester, const QStringList& commands)
         viewer = RunningViewer(WindowOf(requester));
     }
     if (!viewer) {
-        ReportLaunchFailure(requester);
+        ReportLaunchFailure(WindowOf(requester));
         return false;
     }
+    // A sync before the contents tree is there would greet the reader with
+    // "the matching contents entry could not be found" in the viewer's status
+    // bar; the syncs that follow a start (RunningViewer) mark the page.
+    if (!wasRunning)
+        commands.removeAll(QStringLiteral("syncContents"));
     viewer->write(commands.join(QLatin1Char(';')).toUtf8() + '\n');
     return true;
 }
@@ -243,6 +323,7 @@ void Close()
     if (!viewer)
         return;
     if (viewer->state() != QProcess::NotRunning) {
+        QObject::disconnect(viewer, &QProcess::finished, nullptr, nullptr);  // ended here, not failed
         viewer->terminate();
         if (!viewer->waitForFinished(EndTimeout)) {
             viewer->kill();

@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/ProgramMain.h"
+#include "platform/qt/QtQuitSignals.h"
 
 int RunProgram(Application& app)
 {
@@ -15,6 +16,7 @@ int RunProgram(Application& app)
     // The program ends when the main menu's run ends, not when the last
     // window goes: the main menu is hidden, not closed, while a quiz runs.
     QApplication::setQuitOnLastWindowClosed(false);
+    const QuitSignals quitSignals;
     app.InitInstance();
     return 0;
 }

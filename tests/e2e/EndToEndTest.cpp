@@ -21,12 +21,15 @@
 #include <vector>
 
 #include "quiz/TenseText.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/support/XServer.h"
 #include "verbdata/VerbRecord.h"
 
 namespace {
 
 constexpr int StepTimeoutMs = 10000;
+// What the program shows on a busy X server.
+constexpr int ScreenTimeoutMs = 15000;
 
 class EndToEndTest : public testing::Test {
 protected:
@@ -82,11 +85,13 @@ protected:
     QString WaitForWindow(const QString& pattern)
     {
         QString id;
-        WaitUntil([&] {
-            const QStringList found = Windows(pattern);
-            id = found.isEmpty() ? QString() : found.first();
-            return !id.isEmpty();
-        });
+        WaitUntil(
+            [&] {
+                const QStringList found = Windows(pattern);
+                id = found.isEmpty() ? QString() : found.first();
+                return !id.isEmpty();
+            },
+            ScreenTimeoutMs);
         return id;
     }
 
@@ -95,10 +100,12 @@ protected:
     testing::AssertionResult WaitForFocus(const QString& window)
     {
         QString focus;
-        if (WaitUntil([&] {
-                focus = Tool("xdotool", {"getwindowfocus", "-f"});
-                return focus == window;
-            }))
+        if (WaitUntil(
+                [&] {
+                    focus = Tool("xdotool", {"getwindowfocus", "-f"});
+                    return focus == window;
+                },
+                ScreenTimeoutMs))
             return testing::AssertionSuccess();
         Keep(Screenshot("root"), "e2e-focus-lost.png");
         return testing::AssertionFailure()
@@ -239,10 +246,12 @@ TEST_F(EndToEndTest, QuizFromTheKeyboardThenResultsMenuAndQuit)
     };
     std::string marks;
     const auto waitForMarks = [&](const QString& quiz, const std::string& expected) {
-        WaitUntil([&] {
-            marks = MarksOn(Screenshot(quiz));
-            return marks == expected;
-        });
+        WaitUntil(
+            [&] {
+                marks = MarksOn(Screenshot(quiz));
+                return marks == expected;
+            },
+            ScreenTimeoutMs);
         return marks;
     };
 
@@ -267,10 +276,12 @@ TEST_F(EndToEndTest, QuizFromTheKeyboardThenResultsMenuAndQuit)
 
     typeRows(firstTry);
     Keys({"Return"});
-    WaitUntil([&] {
-        marks = MarksOn(Screenshot(quiz));
-        return !marks.empty();
-    });
+    WaitUntil(
+        [&] {
+            marks = MarksOn(Screenshot(quiz));
+            return !marks.empty();
+        },
+        ScreenTimeoutMs);
     Keep(Screenshot("root"), "e2e-quiz-checked.png");
     const bool verb1First = marks == "grggggg";
     ASSERT_TRUE(verb1First || marks == "rgrrrrr") << "marks " << marks;
@@ -285,7 +296,8 @@ TEST_F(EndToEndTest, QuizFromTheKeyboardThenResultsMenuAndQuit)
         EXPECT_EQ(waitForMarks(quiz, "ggggggg"), "ggggggg");
     }
     Keys({"Return"});  // "&Weiter >"
-    EXPECT_TRUE(WaitUntil([&] { return MarksOn(Screenshot(quiz)).empty(); })) << "the next verb kept its marks";
+    EXPECT_TRUE(WaitUntil([&] { return MarksOn(Screenshot(quiz)).empty(); }, ScreenTimeoutMs))
+        << "the next verb kept its marks";
 
     typeRows(second.Solutions);
     Keys({"Return"});
@@ -299,7 +311,7 @@ TEST_F(EndToEndTest, QuizFromTheKeyboardThenResultsMenuAndQuit)
     ASSERT_TRUE(WaitForFocus(results));
     Keys({"Return"});  // "&OK"
 
-    EXPECT_TRUE(WaitUntil([&] { return Windows("^Lexamo 3.0 - Verbenabfrage - ").isEmpty(); }))
+    EXPECT_TRUE(WaitUntil([&] { return Windows("^Lexamo 3.0 - Verbenabfrage - ").isEmpty(); }, ScreenTimeoutMs))
         << "the quiz did not close";
     const QString menuAgain = WaitForWindow("^Lexamo 3.0 - Hauptmen");
     ASSERT_FALSE(menuAgain.isEmpty()) << "the main menu did not come back";
@@ -354,10 +366,12 @@ TEST_F(EndToEndTest, QtOptionsOnTheCommandLineChangeNothing)
     }
     ASSERT_FALSE(menu.isEmpty()) << "the main menu did not open";
     MenuBarText text;
-    WaitUntil([&] {
-        text = MenuBarTextOn(Screenshot(menu));
-        return text.Left + text.Right > 0;
-    });
+    WaitUntil(
+        [&] {
+            text = MenuBarTextOn(Screenshot(menu));
+            return text.Left + text.Right > 0;
+        },
+        ScreenTimeoutMs);
     Keep(Screenshot(menu), "e2e-command-line.png");
     EXPECT_GT(text.Left, 0) << "no menu titles at the left of the menu bar";
     EXPECT_EQ(text.Right, 0) << "menu titles at the right of the menu bar: laid out from right to left";

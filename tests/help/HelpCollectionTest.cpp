@@ -75,7 +75,7 @@ TEST(HelpCollection, ContentsIndexAndPageLinksAllLeadToExistingPages)
     ASSERT_TRUE(engine.setupData());
     engine.contentModel()->createContents(QString());
     engine.indexModel()->createIndex(QString());
-    ASSERT_TRUE(WaitProcessingEvents([&] { return !contentsDone.isEmpty() && !indexDone.isEmpty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !contentsDone.isEmpty() && !indexDone.isEmpty(); }));
 
     const QStringList namespaces = engine.registeredDocumentations();
     ASSERT_EQ(namespaces.size(), 1);

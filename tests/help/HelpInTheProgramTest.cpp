@@ -3,14 +3,17 @@
 // for Assistant that records what it is asked.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QWindow>
 #include <QtTest/QTest>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
 #include "platform/Application.h"
 #include "platform/qt/QtDialogWindow.h"
+#include "platform/qt/QtQuitSignals.h"
 #include "resources/ResourceIds.h"
 #include "shell/EndeAbfrage.h"
 #include "shell/FehlerListe.h"
@@ -20,6 +23,8 @@
 #include "shell/Verbenabfrage.h"
 #include "tests/help/HelpTestSupport.h"
 #include "tests/quizdialog/QuizDialogTesting.h"
+#include "tests/support/ModalRun.h"
+#include "tests/support/WaitUntil.h"
 
 using namespace quizdialogtest;
 
@@ -68,11 +73,11 @@ protected:
     // request and checks that it asks for identifier.
     void F1To(QWidget* control, const char* identifier)
     {
-        ASSERT_TRUE(WaitProcessingEvents([&] { return QApplication::focusWidget() == control; }))
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == control; }))
             << "the focus is not on " << control->objectName().toStdString();
         PressKey(control, Qt::Key_F1);
         Expected.push_back(QString::fromLatin1(identifier));
-        ASSERT_TRUE(WaitProcessingEvents([&] { return RequestedIdentifiers(Viewer).size() >= Expected.size(); }))
+        ASSERT_TRUE(WaitUntil([&] { return RequestedIdentifiers(Viewer).size() >= Expected.size(); }))
             << "F1 in " << control->window()->windowTitle().toStdString() << " asked the viewer for nothing";
         EXPECT_EQ(RequestedIdentifiers(Viewer).back().toStdString(), identifier)
             << "F1 in " << control->window()->windowTitle().toStdString();
@@ -80,26 +85,37 @@ protected:
 
     ViewerStandIn Viewer;
     LexamoApp App;  // the program's application object, as main() makes it
-    Watchdog Guard;
+    ModalBound Guard;
     QStringList Expected;
 };
 
 // F1 travels from the window system through QApplication to the control
-// with the focus, and the topic is that of the dialog the control is in:
-// the about box, the results dialog and the list of mistakes over the quiz,
-// which is then the program's main window, have topics of their own.
-// Shift+F1 asks nothing.
+// with the focus (or to the open list), and the topic is that of the dialog
+// the control is in: the about box, the results dialog and the list of
+// mistakes over the quiz, which is then the program's main window, have
+// topics of their own. Shift+F1 asks nothing.
 TEST_F(HelpInTheProgram, F1AsksForTheTopicOfTheDialogWithTheFocus)
 {
     Later([&] {
         Hauptmenue& menu = Menu();
         F1To(QtWindowOf(menu).Control(Hauptmenue::TenseList), "0x20066");
 
+        // A dropped-down list belongs to the menu, and the help does not
+        // open under it.
+        auto* tenses = QtWindowOf(menu).ControlAs<QComboBox>(Hauptmenue::TenseList);
+        tenses->showPopup();
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        PressKey(tenses, Qt::Key_F1);
+        Expected.push_back(QStringLiteral("0x20066"));
+        ASSERT_TRUE(WaitUntil([&] { return RequestedIdentifiers(Viewer).size() >= Expected.size(); }))
+            << "F1 in the open list asked the viewer for nothing";
+        EXPECT_EQ(RequestedIdentifiers(Viewer).back().toStdString(), "0x20066");
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the list stayed open";
+
         Later([&] {
             auto* about = Innermost<LexamoInfo>();
             ASSERT_NE(about, nullptr);
-            ASSERT_TRUE(WaitProcessingEvents(
-                [&] { return QApplication::focusWidget() == QtWindowOf(*about).Control(IdCancel); }));
+            ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == QtWindowOf(*about).Control(IdCancel); }));
             PressKey(QtWindowOf(*about).Control(IdCancel), Qt::Key_F1, Qt::ShiftModifier);
             F1To(QtWindowOf(*about).Control(IdCancel), "0x20078");
             about->SendCommand(IdCancel);
@@ -165,7 +181,8 @@ void OpenHelpIn(Dialog& dialog, const ViewerStandIn& viewer)
 
 // The help window belongs to the help, not to a dialog: the viewer that the
 // program started ends when the main menu goes, on every way the program
-// ends, and not before, whichever dialog asked for it.
+// ends (a quit signal included), and not before, whichever dialog asked for
+// it.
 TEST(HelpWithTheMainMenu, TheViewerEndsWhenTheMainMenuGoes)
 {
     struct WayOut {
@@ -200,6 +217,13 @@ TEST(HelpWithTheMainMenu, TheViewerEndsWhenTheMainMenuGoes)
              OpenHelpIn(menu, viewer);
              QtWindowOf(menu).close();
          }},
+        // The session ends, or the terminal closes.
+        {"SIGTERM",
+         [](Hauptmenue& menu, const ViewerStandIn& viewer) {
+             OpenHelpIn(menu, viewer);
+             std::raise(SIGTERM);
+         }},
+        {"SIGHUP in a quiz", fromQuiz([](Q&) { std::raise(SIGHUP); })},
         {"quiz &Beenden", fromQuiz([](Q& quiz) { quiz.SendCommand(Q::QuitButton); })},
         {"quiz close box", fromQuiz([](Q& quiz) { QtWindowOf(quiz).close(); })},
         {"quiz H&auptmenü, then menu &Beenden",
@@ -217,7 +241,8 @@ TEST(HelpWithTheMainMenu, TheViewerEndsWhenTheMainMenuGoes)
         ViewerStandIn viewer;
         ASSERT_TRUE(viewer.IsReady());
         LexamoApp app;
-        Watchdog guard;
+        const QuitSignals quitSignals;  // as main() has them
+        ModalBound guard;
 
         Later([&] { way.OpenHelpAndLeave(Menu(), viewer); });
         EXPECT_FALSE(app.InitInstance());

@@ -45,12 +45,22 @@ bool ProcessExists(qint64 pid)
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
 }
 
-ViewerStandIn::ViewerStandIn()
+bool ProcessRuns(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // "pid (name) state ...": the name may hold anything but the last ')'.
+    const QByteArray line = stat.readAll();
+    const qsizetype nameEnd = line.lastIndexOf(')');
+    return nameEnd >= 0 && line.mid(nameEnd + 2, 1) != "Z";
+}
+
+ViewerStandIn::ViewerStandIn(const char* atStart)
 {
     if (!Dir_.isValid())
         return;
-    const QString script = File("viewer.sh");
-    QFile file(script);
+    QFile file(Program());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return;
     file.write(
@@ -60,14 +70,21 @@ ViewerStandIn::ViewerStandIn()
             "echo $$ >> starts\n"
             "printf '%s\\n' \"$@\" > arguments\n"
             "printf '%s\\n' \"LANGUAGE=$LANGUAGE\" \"LC_ALL=$LC_ALL\" \"LC_MESSAGES=$LC_MESSAGES\" > environment\n"
-            "while IFS= read -r line; do printf '%s\\n' \"$line\" >> commands; done\n")
-            .arg(Dir_.path())
+            "%2\n"
+            "while IFS= read -r line; do printf '%s\\n' \"$line\" >> commands; done\n"
+            "exec sleep 60\n")
+            .arg(Dir_.path(), QString::fromUtf8(atStart))
             .toUtf8());
     file.close();
     if (!file.setPermissions(file.permissions() | QFile::ExeOwner))
         return;
-    HelpViewer::SetViewerProgram(script);
+    HelpViewer::SetViewerProgram(Program());
     Ready_ = true;
+}
+
+QString ViewerStandIn::Program() const
+{
+    return File("viewer.sh");
 }
 
 ViewerStandIn::~ViewerStandIn()
@@ -114,7 +131,7 @@ QStringList ViewerStandIn::Commands() const
 
 bool ViewerStandIn::WaitForCommand(const QString& command) const
 {
-    return WaitProcessingEvents([&] { return Commands().contains(command); });
+    return WaitUntil([&] { return Commands().contains(command); });
 }
 
 namespace {
@@ -162,5 +179,7 @@ SeenBox RunExpectingBox(const std::function<void()>& request)
     });
     answer.start();
     request();
+    // A viewer that fails once it has started says so a moment later.
+    WaitUntil([&] { return seen.shown; });
     return seen;
 }

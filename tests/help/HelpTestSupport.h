@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "platform/Dialog.h"
-#include "tests/support/WaitProcessingEvents.h"
+#include "tests/support/WaitUntil.h"
 
 class QHelpEngineCore;
 
@@ -28,18 +28,25 @@ std::unique_ptr<QHelpEngineCore> OpenBuiltCollection();
 
 // Whether a process of this id still exists (a zombie counts).
 bool ProcessExists(qint64 pid);
+// Whether it still runs: it exists and is no zombie (an orphan that has
+// ended may wait for a while before anyone reaps it).
+bool ProcessRuns(qint64 pid);
 
 // A stand-in for Assistant, the help's viewer while the object lives:
 // a script that notes each start, its arguments and every remote-control
-// line it receives, and otherwise waits for input.
+// line it receives, and otherwise waits for input. Like Assistant, it keeps
+// running when its input ends, until it is ended. atStart is shell code it
+// runs once it has noted its start (to fail, say).
 class ViewerStandIn {
 public:
-    ViewerStandIn();
+    explicit ViewerStandIn(const char* atStart = "");
     ~ViewerStandIn();
     ViewerStandIn(const ViewerStandIn&) = delete;
     ViewerStandIn& operator=(const ViewerStandIn&) = delete;
 
     bool IsReady() const { return Ready_; }
+    // The program that stands in for the viewer.
+    QString Program() const;
     // The process id of each start, the last one last.
     QStringList Starts() const;
     qint64 LastPid() const;
@@ -80,5 +87,6 @@ struct SeenBox {
     bool okButton = false;
 };
 
-// Runs request() and answers the message box it is expected to open with OK.
+// Runs request() and answers the message box it is expected to open, during
+// the request or within a few seconds after it, with OK.
 SeenBox RunExpectingBox(const std::function<void()>& request);

@@ -9,12 +9,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHelpEngineCore>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QRect>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -36,7 +38,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(HelpViewerTest, AViewerThatCannotStartGivesTheFailureBoxAndLeavesTheDialogAsItWas)
+TEST_F(HelpViewerTest, AViewerThatCannotStartOrWorkGivesTheFailureBoxAndLeavesTheDialogAsItWas)
 {
     ASSERT_TRUE(dir.isValid());
     const QString notExecutable = dir.filePath(QStringLiteral("viewer.txt"));
@@ -45,6 +47,11 @@ TEST_F(HelpViewerTest, AViewerThatCannotStartGivesTheFailureBoxAndLeavesTheDialo
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("#!/bin/sh\n");
     }
+    // Viewers that start but end with an error before they show anything,
+    // as Assistant does when it cannot make its cache folder.
+    const ViewerStandIn failing("echo 'Cannot create directory' >&2; exit 1");
+    const ViewerStandIn crashing("kill -SEGV $$");
+    ASSERT_TRUE(failing.IsReady() && crashing.IsReady());
     struct Case {
         const char* label;
         QString viewer;
@@ -53,6 +60,8 @@ TEST_F(HelpViewerTest, AViewerThatCannotStartGivesTheFailureBoxAndLeavesTheDialo
         {"no such program", dir.filePath(QStringLiteral("no-such-viewer"))},
         {"a folder", dir.path()},
         {"a file without execute permission", notExecutable},
+        {"a viewer that ends with an error at once", failing.Program()},
+        {"a viewer that crashes at once", crashing.Program()},
     };
     struct Request {
         const char* label;
@@ -90,6 +99,31 @@ TEST_F(HelpViewerTest, AViewerThatCannotStartGivesTheFailureBoxAndLeavesTheDialo
     }
 }
 
+// Assistant itself where it has no place for its copy of the collection
+// (HOME unset for an ordinary user, or a HOME it cannot write to): it says so
+// on its error output and ends.
+TEST_F(HelpViewerTest, AssistantWithoutAPlaceForItsCacheGivesTheFailureBox)
+{
+    const QString assistant =
+        QDir(QLibraryInfo::path(QLibraryInfo::BinariesPath)).filePath(QStringLiteral("assistant"));
+    if (!QFileInfo(assistant).isExecutable())
+        GTEST_SKIP() << "Qt Assistant is not installed (package assistant-qt6)";
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("HOME", "/dev/null");  // a file: no folder can be made in it, not even by root
+    qunsetenv("XDG_DATA_HOME");
+    Requester requester;
+
+    const SeenBox box = RunExpectingBox([&] { HelpViewer::ShowTopic(&requester.probe, 102); });
+
+    qputenv("HOME", home);
+    if (!dataHome.isNull())
+        qputenv("XDG_DATA_HOME", dataHome);
+    ASSERT_TRUE(box.shown) << "the help failed without a word";
+    EXPECT_EQ(box.text, QStringLiteral("Failed to launch help."));
+    EXPECT_EQ(box.parent, &requester.dialog);
+}
+
 // The help with a stand-in for Assistant as its viewer.
 class StandInViewer : public testing::Test {
 protected:
@@ -106,7 +140,7 @@ TEST_F(StandInViewer, ShowHelpOpensTheContentsOfTheCollectionBesideTheExecutable
     qputenv("LC_ALL", "en_US.UTF-8");
     HelpViewer::ShowContents(&requester.probe);
     qputenv("LC_ALL", userLocale);
-    ASSERT_TRUE(viewer.WaitForCommand(QStringLiteral("syncContents")));
+    ASSERT_TRUE(viewer.WaitForCommand(QStringLiteral("show contents")));
 
     const QStringList arguments = viewer.Arguments();
     EXPECT_EQ(
@@ -149,16 +183,32 @@ TEST_F(StandInViewer, ShowHelpOpensTheContentsOfTheCollectionBesideTheExecutable
 }
 
 // A viewer that has just started builds its contents tree after the first
-// request has arrived; it is asked once more to mark the page it shows.
-TEST_F(StandInViewer, AFreshViewerIsAskedAgainToMarkThePageInItsContents)
+// request has arrived, and a sync before the tree is there shows a failure
+// in its status bar: the first request goes without one, and the viewer is
+// asked a little later to mark the page in its contents. A viewer that runs
+// already has its tree and is asked at once.
+TEST_F(StandInViewer, AFreshViewerIsAskedToMarkThePageOnceItsContentsAreThere)
 {
-    HelpViewer::ShowTopic(&requester.probe, 103);
-    ASSERT_TRUE(viewer.WaitForCommand(QStringLiteral("syncContents")));
-    QElapsedTimer waited;
-    waited.start();
-    while (!viewer.Requests().contains(QStringLiteral("syncContents")) && waited.elapsed() < 10000)
-        QTest::qWait(50);
-    EXPECT_TRUE(viewer.Requests().contains(QStringLiteral("syncContents")));
+    for (const auto& request : {std::function<void()>([&] { HelpViewer::ShowTopic(&requester.probe, 103); }),
+                                std::function<void()>([&] { HelpViewer::ShowContents(&requester.probe); })}) {
+        HelpViewer::Close();
+        const qsizetype before = viewer.Requests().size();
+        request();
+        ASSERT_TRUE(WaitUntil([&] { return viewer.Requests().size() >= before + 2; }));
+        const QStringList fresh = viewer.Requests().mid(before);
+        EXPECT_FALSE(fresh[0].split(QLatin1Char(';')).contains(QStringLiteral("syncContents")))
+            << fresh[0].toStdString();
+        EXPECT_EQ(fresh[1], QStringLiteral("syncContents"));
+
+        HelpViewer::ShowTopic(&requester.probe, 104);
+        EXPECT_TRUE(WaitUntil([&] {
+            const QStringList requests = viewer.Requests();
+            return requests.back().contains(QStringLiteral("activateIdentifier 0x20068"));
+        }));
+        EXPECT_TRUE(viewer.Requests().back().endsWith(QStringLiteral(";syncContents")))
+            << viewer.Requests().back().toStdString();
+    }
+    EXPECT_EQ(viewer.Starts().size(), 2);
 }
 
 TEST_F(StandInViewer, ContextHelpAsksTheRunningViewerForEachTemplatesIdentifier)
@@ -179,12 +229,44 @@ TEST_F(StandInViewer, ContextHelpAsksTheRunningViewerForEachTemplatesIdentifier)
     EXPECT_EQ(viewer.Requests().size(), std::size(cases) + 1);
 }
 
+// A viewer that the reader closes as soon as it is up, or that someone ends
+// with a signal, ends without an error: that is no failure.
+TEST(HelpViewerEndedAtOnce, WithoutAnErrorGivesNoBox)
+{
+    struct Case {
+        const char* label;
+        const char* atStart;
+    };
+    const Case cases[] = {{"closed (status 0)", "exit 0"}, {"ended by SIGTERM", "kill -TERM $$"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ViewerStandIn viewer(c.atStart);
+        ASSERT_TRUE(viewer.IsReady());
+        Requester requester;
+        int boxes = 0;
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++boxes;
+                box->reject();
+            }
+        });
+        answer.start();
+
+        HelpViewer::ShowContents(&requester.probe);
+        ASSERT_TRUE(WaitUntil([&] { return !viewer.Starts().isEmpty() && !ProcessExists(viewer.LastPid()); }));
+        QTest::qWait(200);
+        EXPECT_EQ(boxes, 0);
+    }
+}
+
 TEST_F(StandInViewer, CloseHelpEndsTheViewerItStarted)
 {
     HelpViewer::Close();  // nothing started yet: nothing to do
 
     HelpViewer::ShowContents(&requester.probe);
-    ASSERT_TRUE(WaitProcessingEvents([&] { return !viewer.Starts().isEmpty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !viewer.Starts().isEmpty(); }));
     const qint64 pid = viewer.LastPid();
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(ProcessExists(pid));
@@ -202,12 +284,12 @@ TEST_F(StandInViewer, CloseHelpEndsTheViewerItStarted)
 TEST_F(StandInViewer, AViewerTheUserClosedIsStartedAgain)
 {
     HelpViewer::ShowContents(&requester.probe);
-    ASSERT_TRUE(WaitProcessingEvents([&] { return !viewer.Starts().isEmpty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !viewer.Starts().isEmpty(); }));
     const qint64 pid = viewer.LastPid();
     ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
     // The program notices the end in its event loop, as it would between two
     // clicks of the user.
-    ASSERT_TRUE(WaitProcessingEvents([&] { return !ProcessExists(pid); }));
+    ASSERT_TRUE(WaitUntil([&] { return !ProcessExists(pid); }));
 
     HelpViewer::ShowTopic(&requester.probe, 103);
     EXPECT_TRUE(viewer.WaitForCommand(QStringLiteral("activateIdentifier 0x20067")));

@@ -1,5 +1,6 @@
-// The program copied on its own: no help collection beside the executable.
-// This test binary is built into a folder of its own for that reason.
+// The program copied on its own: no usable help collection beside the
+// executable. This test binary is built into a folder of its own for that
+// reason; the test puts there what each case needs and takes it away again.
 
 #include "platform/HelpViewer.h"
 #include "platform/qt/QtHelpViewer.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -17,14 +19,30 @@
 
 namespace {
 
-// A viewer that could start is not started without a collection to show: it
-// would only print its usage and end, and the user would see nothing.
-TEST(HelpWithoutCollection, EveryRequestGivesTheFailureBoxAndLeavesTheDialogAsItWas)
+// A viewer that could start is not started without a collection that leads
+// to the help's pages: it would only print its usage and end, or show an
+// empty window, and the user would see no help.
+TEST(HelpWithoutUsableCollection, EveryRequestGivesTheFailureBoxAndLeavesTheDialogAsItWas)
 {
-    const QString collection =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lexamo_test_help_alone.qhc"));
+    const QDir here(QCoreApplication::applicationDirPath());
+    const QString collection = here.filePath(QStringLiteral("lexamo_test_help_alone.qhc"));
+    const QString documentation = here.filePath(QStringLiteral("lexamo.qch"));
     ASSERT_FALSE(QFileInfo::exists(collection)) << "this test needs a folder without a collection";
+    QFile built(QStringLiteral(LEXAMO_BUILD_DIR "/lexamo.qhc"));
+    ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+    const QByteArray builtCollection = built.readAll();
 
+    struct Case {
+        const char* label;
+        QByteArray collection;  // written beside the executable unless empty
+        bool withDocumentation;
+    };
+    const Case cases[] = {
+        {"no collection", {}, false},
+        // An interrupted copy.
+        {"a collection cut short", builtCollection.left(8192), true},
+        {"a collection without its documentation file", builtCollection, false},
+    };
     ViewerStandIn viewer;
     ASSERT_TRUE(viewer.IsReady());
     struct Request {
@@ -35,27 +53,41 @@ TEST(HelpWithoutCollection, EveryRequestGivesTheFailureBoxAndLeavesTheDialogAsIt
         {"ShowHelp", [](Dialog* d) { HelpViewer::ShowContents(d); }},
         {"ShowContextHelp", [](Dialog* d) { HelpViewer::ShowTopic(d, 102); }},
     };
-    for (const Request& request : requests) {
-        SCOPED_TRACE(request.label);
-        Requester requester;
-        const QRect geometry = requester.dialog.geometry();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (!c.collection.isEmpty()) {
+            QFile file(collection);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.collection);
+        }
+        if (c.withDocumentation) {
+            ASSERT_TRUE(QFile::copy(QStringLiteral(LEXAMO_BUILD_DIR "/lexamo.qch"), documentation));
+        }
 
-        const SeenBox box = RunExpectingBox([&] { request.run(&requester.probe); });
+        for (const Request& request : requests) {
+            SCOPED_TRACE(request.label);
+            Requester requester;
+            const QRect geometry = requester.dialog.geometry();
 
-        ASSERT_TRUE(box.shown) << "no box: the user would see nothing at all";
-        EXPECT_EQ(box.icon, QMessageBox::Warning);
-        EXPECT_EQ(box.text, QStringLiteral("Failed to launch help."));
-        EXPECT_EQ(box.caption, QStringLiteral("lexamo_test_help_alone"));  // this executable's base name
-        EXPECT_EQ(box.parent, &requester.dialog);
-        EXPECT_EQ(box.buttonCount, 1);
+            const SeenBox box = RunExpectingBox([&] { request.run(&requester.probe); });
 
-        EXPECT_TRUE(requester.dialog.isVisible());
-        EXPECT_TRUE(requester.dialog.isEnabled());
-        EXPECT_EQ(requester.dialog.geometry(), geometry);
-        EXPECT_EQ(requester.edit->text(), QStringLiteral("  parlons"));
-        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
+            EXPECT_TRUE(box.shown) << "no box: the user would see no help and no word why";
+            EXPECT_EQ(box.icon, QMessageBox::Warning);
+            EXPECT_EQ(box.text, QStringLiteral("Failed to launch help."));
+            EXPECT_EQ(box.caption, QStringLiteral("lexamo_test_help_alone"));  // this executable's base name
+            EXPECT_EQ(box.parent, &requester.dialog);
+            EXPECT_EQ(box.buttonCount, 1);
+
+            EXPECT_TRUE(requester.dialog.isVisible());
+            EXPECT_TRUE(requester.dialog.isEnabled());
+            EXPECT_EQ(requester.dialog.geometry(), geometry);
+            EXPECT_EQ(requester.edit->text(), QStringLiteral("  parlons"));
+            EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
+        }
+        QFile::remove(collection);
+        QFile::remove(documentation);
     }
-    EXPECT_TRUE(viewer.Starts().isEmpty()) << "the viewer was started without a collection";
+    EXPECT_TRUE(viewer.Starts().isEmpty()) << "the viewer was started without a usable collection";
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include <sys/types.h>
 
 #include "catalog/LessonCatalog.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/support/XServer.h"
 
 namespace {
@@ -375,22 +376,26 @@ protected:
     QString WaitForWindow(const QString& pattern)
     {
         QString id;
-        WaitUntil([&] {
-            id = Tool({"search", "--onlyvisible", "--name", pattern}).section('\n', 0, 0);
-            return !id.isEmpty();
-        });
+        WaitUntil(
+            [&] {
+                id = Tool({"search", "--onlyvisible", "--name", pattern}).section('\n', 0, 0);
+                return !id.isEmpty();
+            },
+            StepTimeoutMs);
         return id;
     }
 
     // Gives window the keyboard, as a window manager would on a click.
     bool Focus(const QString& window)
     {
-        return WaitUntil([&] {
-            if (Tool({"getwindowfocus"}) == window)
-                return true;
-            Tool({"windowfocus", "--sync", window});
-            return false;
-        });
+        return WaitUntil(
+            [&] {
+                if (Tool({"getwindowfocus"}) == window)
+                    return true;
+                Tool({"windowfocus", "--sync", window});
+                return false;
+            },
+            StepTimeoutMs);
     }
 
     XServer Server;
@@ -450,12 +455,15 @@ TEST_F(InstalledProgram, StartsFromAnUnrelatedFolderWithItsCourseAndItsHelp)
         if (c.help) {
             ASSERT_TRUE(Focus(quiz));
             Tool({"key", "F1"});
-            ASSERT_TRUE(WaitUntil([&] {
-                const QList<qint64> children = ChildrenOf(Program.processId());
-                if (!children.isEmpty())
-                    Viewer = children.front();
-                return Viewer.has_value();
-            })) << "F1 started no help viewer";
+            ASSERT_TRUE(WaitUntil(
+                [&] {
+                    const QList<qint64> children = ChildrenOf(Program.processId());
+                    if (!children.isEmpty())
+                        Viewer = children.front();
+                    return Viewer.has_value();
+                },
+                StepTimeoutMs))
+                << "F1 started no help viewer";
             const QStringList args = CommandLineOf(*Viewer);
             const qsizetype at = args.indexOf("-collectionFile");
             ASSERT_GE(at, 0) << args.join(' ').toStdString();
@@ -476,7 +484,8 @@ TEST_F(InstalledProgram, StartsFromAnUnrelatedFolderWithItsCourseAndItsHelp)
         EXPECT_EQ(Program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(Program.exitCode(), 0);
         if (Viewer) {
-            EXPECT_TRUE(WaitUntil([&] { return !ProcessRuns(*Viewer); })) << "the help viewer outlived the program";
+            EXPECT_TRUE(WaitUntil([&] { return !ProcessRuns(*Viewer); }, StepTimeoutMs))
+                << "the help viewer outlived the program";
         }
     }
     EXPECT_TRUE(ReadAll(collection) == collectionBefore) << "the installed help collection was written to";

@@ -1,11 +1,12 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"
 #include "platform/qt/QtDialogWindow.h"
-#include "tests/platform/ModalRun.h"
 #include "tests/platform/ProbeDialog.h"
+#include "tests/support/ModalRun.h"
 
 namespace {
 
@@ -183,6 +184,28 @@ TEST_F(ApplicationTest, F1AsksForTheTopicOfTheDialogWithTheFocus)
         EXPECT_EQ(App.HelpAsked, c.Asks ? std::vector<int>{probe::TemplateId} : std::vector<int>{})
             << c.Modifiers.toInt();
     }
+}
+
+// A dropped-down list belongs to its dialog although it stands in a window
+// of its own, which takes every key while it is open: F1 there asks for the
+// dialog's topic, as in the closed list.
+TEST_F(ApplicationTest, F1InADroppedDownListAsksForTheTopicOfItsDialog)
+{
+    probe::Dialog dialog;
+    RunModal(dialog, [&] {
+        auto* list = QtWindowOf(dialog).ControlAs<QComboBox>(probe::List);
+        list->setFocus();
+        list->showPopup();
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(popup->window(), QtWindowOf(dialog).window());
+        // A key as the window system delivers it: to the open list.
+        QTest::keyClick(QtWindowOf(dialog).windowHandle(), Qt::Key_F1);
+        EXPECT_EQ(App.HelpAsked, std::vector<int>{probe::TemplateId});
+        EXPECT_EQ(QApplication::activePopupWidget(), popup) << "the list closed";
+        list->hidePopup();
+        dialog.EndDialog(IdCancel);
+    });
 }
 
 }  // namespace

@@ -17,8 +17,8 @@
 #include "platform/Dialog.h"
 #include "platform/qt/GroupBoxWidget.h"
 #include "platform/qt/QtDialogWindow.h"
-#include "tests/platform/ModalRun.h"
-#include "tests/support/WaitProcessingEvents.h"
+#include "tests/support/ModalRun.h"
+#include "tests/support/WaitUntil.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ QWidget* Widget(const Dialog& dialog, int id)
 // after its run has started.
 void WaitUntilActive(const Dialog& dialog)
 {
-    ASSERT_TRUE(WaitProcessingEvents([&] { return QApplication::activeWindow() == &QtWindowOf(dialog); }));
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &QtWindowOf(dialog); }));
 }
 
 TEST(NoFocusButtons, AClickLeavesTheFocusWhereItWasAndTabPassesThemBy)

@@ -9,8 +9,8 @@
 
 #include "platform/Application.h"
 #include "platform/qt/QtDialogWindow.h"
-#include "tests/platform/ModalRun.h"
 #include "tests/platform/ProbeDialog.h"
+#include "tests/support/ModalRun.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
+#include "tests/support/TemporaryFolder.h"
 #include "verbdata/VerbCipher.h"
 #include "verbdata/VerbRecord.h"
 
@@ -28,20 +28,12 @@ protected:
     void SetUp() override
     {
         Previous = fs::current_path();
-        Folder = fs::temp_directory_path() /
-            ("lexamo-tensetext-" + std::to_string(::getpid()) + "-" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(Folder);
-        fs::create_directories(Folder / "Verben");
-        fs::current_path(Folder);
+        fs::create_directories(Folder.Path() / "Verben");
+        fs::current_path(Folder.Path());
         Write("present.dat", Record(1, "sein", "\xEAtre", "suis") + Record(2, "haben", "avoir", "ai"));
         Write("passecompose.dat", Record(1, "sein", "\xEAtre", "ai \xE9t\xE9"));
     }
-    void TearDown() override
-    {
-        fs::current_path(Previous);
-        fs::remove_all(Folder);
-    }
+    void TearDown() override { fs::current_path(Previous); }
 
     static void Write(const std::string& name, std::string_view windows1252)
     {
@@ -51,7 +43,7 @@ protected:
     }
 
     fs::path Previous;
-    fs::path Folder;
+    TemporaryFolder Folder;
 };
 
 TEST_F(TenseTextTest, ReadsTheTensesFileInUtf8)

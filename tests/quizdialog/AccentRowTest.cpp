@@ -20,6 +20,8 @@
 #include "shell/LexamoApp.h"
 #include "shell/Verbenabfrage.h"
 #include "tests/quizdialog/QuizDialogTesting.h"
+#include "tests/support/ModalRun.h"
+#include "tests/support/WaitUntil.h"
 
 using namespace quizdialogtest;
 
@@ -43,7 +45,7 @@ class AccentRowTest : public testing::Test {
 protected:
     LexamoApp App;
     Q Quiz;
-    Watchdog Guard;
+    ModalBound Guard;
 
     void Run(const std::function<void()>& step)
     {
@@ -51,7 +53,7 @@ protected:
         Application::Instance().SetMainWindow(&Quiz);
         RunModal(Quiz, [&] {
             // The focus moves in the active window only.
-            ASSERT_TRUE(WaitProcessingEvents([&] { return QApplication::activeWindow() == &QtWindowOf(Quiz); }));
+            ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &QtWindowOf(Quiz); }));
             step();
             Quiz.SendCommand(Q::MainMenuButton);
         });

@@ -20,6 +20,7 @@
 #include "shell/LexamoInfo.h"
 #include "shell/Verbenabfrage.h"
 #include "tests/quizdialog/QuizDialogTesting.h"
+#include "tests/support/ModalRun.h"
 
 using namespace quizdialogtest;
 
@@ -119,7 +120,7 @@ class QuizAccessibility : public testing::Test {
 protected:
     Application App;
     Q Quiz;
-    Watchdog Guard;
+    ModalBound Guard;
 
     void Run(const std::function<void()>& step)
     {

@@ -21,6 +21,7 @@
 #include "shell/LexamoInfo.h"
 #include "shell/Verbenabfrage.h"
 #include "tests/quizdialog/QuizDialogTesting.h"
+#include "tests/support/ModalRun.h"
 #include "verbdata/VerbRecord.h"
 
 using namespace quizdialogtest;
@@ -39,7 +40,7 @@ class QuizDialogTest : public testing::Test {
 protected:
     LexamoApp App;  // answers the "&Hilfe" menu's commands
     Q Quiz;
-    Watchdog Guard;
+    ModalBound Guard;
 
     void Run(const QuizSelection& selection, const std::function<void()>& step)
     {

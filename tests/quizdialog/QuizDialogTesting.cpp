@@ -3,13 +3,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QThread>
-#include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -19,32 +15,6 @@
 #include "shell/Verbenabfrage.h"
 
 namespace quizdialogtest {
-
-void Later(const std::function<void()>& step)
-{
-    QTimer::singleShot(0, QCoreApplication::instance(), step);
-}
-
-Watchdog::Watchdog(int milliseconds) : Timer_(new QTimer)
-{
-    Timer_->setSingleShot(true);
-    QObject::connect(Timer_, &QTimer::timeout, [] {
-        ADD_FAILURE() << "modal runs still going: " << Application::Instance().ModalRuns().size();
-        Application::Instance().PostQuit();
-    });
-    Timer_->start(milliseconds);
-}
-
-Watchdog::~Watchdog()
-{
-    delete Timer_;
-}
-
-int RunModal(Dialog& dialog, const std::function<void()>& step)
-{
-    Later(step);
-    return dialog.DoModal();
-}
 
 Verbenabfrage* RunningQuiz()
 {

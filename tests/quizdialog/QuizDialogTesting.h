@@ -1,44 +1,20 @@
 #pragma once
 
-// Helpers for driving the quiz dialog and the whole program from inside
-// their modal runs, and for reading what the controls show.
+// Helpers for the quiz dialog and the whole program around it: the quiz
+// that runs, the course's records, typing, and what the controls show. The
+// modal runs are driven with tests/support/ModalRun.h.
 
 #include <QColor>
 #include <QString>
-#include <functional>
 #include <string>
 
-#include "tests/support/WaitProcessingEvents.h"
 #include "verbdata/VerbRecord.h"
 
 class Dialog;
-class QTimer;
 class QWidget;
 class Verbenabfrage;
 
 namespace quizdialogtest {
-
-// Runs step once control is back in the event loop of whatever modal run is
-// innermost then. A step that opens a modal dialog schedules the steps for
-// that dialog with Later before it opens it.
-void Later(const std::function<void()>& step);
-
-// Guards a test that runs modal dialogs: if they are still running after
-// the time given, the test fails and every modal run is asked to end, so a
-// missing close shows as a failure instead of a hang.
-class Watchdog {
-public:
-    explicit Watchdog(int milliseconds = 15000);
-    ~Watchdog();
-    Watchdog(const Watchdog&) = delete;
-    Watchdog& operator=(const Watchdog&) = delete;
-
-private:
-    QTimer* Timer_;
-};
-
-// Runs dialog modally with step called inside its run; returns DoModal's code.
-int RunModal(Dialog& dialog, const std::function<void()>& step);
 
 // The quiz that is the current main window, or nullptr.
 Verbenabfrage* RunningQuiz();

@@ -27,6 +27,8 @@
 #include "shell/LexamoApp.h"
 #include "shell/Verbenabfrage.h"
 #include "tests/quizdialog/QuizDialogTesting.h"
+#include "tests/support/ModalRun.h"
+#include "tests/support/WaitUntil.h"
 
 using namespace quizdialogtest;
 
@@ -100,7 +102,7 @@ void ExpectFreshVerb(const Q& quiz, const std::string& tense, int right, int wro
 class QuizFlowTest : public testing::Test {
 protected:
     LexamoApp App;  // the program's application object, as main() makes it
-    Watchdog Guard;
+    ModalBound Guard;
 
     // The main menu of the running program; valid from the first step on.
     Hauptmenue& Menu()
@@ -255,7 +257,7 @@ TEST(QuizWaysOut, MenuComesBackOrTheProgramEnds)
     for (const WayOut& way : ways) {
         SCOPED_TRACE(way.Name);
         LexamoApp app;
-        Watchdog guard;
+        ModalBound guard;
         ShowCounter shows;
         int quizzes = 0;
         int menuShowsBeforeLeaving = -1;
@@ -360,7 +362,7 @@ TEST(QuizResultsWaysOut, EveryWayOfClosingTheResultsBringsTheMenuBack)
     for (const WayOut& way : ways) {
         SCOPED_TRACE(way.Name);
         LexamoApp app;
-        Watchdog guard;
+        ModalBound guard;
         ShowCounter shows;
         bool closed = false;
 
@@ -384,7 +386,7 @@ TEST(QuizResultsWaysOut, EveryWayOfClosingTheResultsBringsTheMenuBack)
                     auto* results = dynamic_cast<EndeAbfrage*>(Application::Instance().ModalRuns().back());
                     ASSERT_NE(results, nullptr);
                     // Keys go to the active window, as soon as it is active.
-                    ASSERT_TRUE(WaitProcessingEvents(
+                    ASSERT_TRUE(WaitUntil(
                         [&] { return QApplication::focusWidget() == QtWindowOf(*results).Control(IdCancel); }));
                     way.Close(*results);
                     closed = true;
@@ -616,7 +618,7 @@ TEST(RoundOfMistakesWaysOut, AsInAnyQuiz)
     for (const WayOut& way : ways) {
         SCOPED_TRACE(way.Name);
         LexamoApp app;
-        Watchdog guard;
+        ModalBound guard;
         ShowCounter shows;
         bool left = false;
 

@@ -8,11 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "platform/Application.h"
 #include "platform/qt/QtDialogWindow.h"
@@ -22,6 +20,8 @@
 #include "shell/ShowFatalError.h"
 #include "shell/Verbenabfrage.h"
 #include "tests/quizdialog/QuizDialogTesting.h"
+#include "tests/support/ModalRun.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tools/lexamo-data/DataFileWriter.h"
 
 using namespace quizdialogtest;
@@ -30,13 +30,8 @@ namespace fs = std::filesystem;
 namespace {
 
 Dialog* MenuBehind = nullptr;
-fs::path FolderMade;
-
-void RemoveFolderMade()
-{
-    std::error_code ignored;
-    fs::remove_all(FolderMade, ignored);
-}
+// Static, so that it goes also when the program ends the process.
+std::optional<TemporaryFolder> FolderMade;
 
 // Stands in for the message box and prints what it would show.
 void RecordBox(Dialog* owner, const std::string& caption, const std::string& text)
@@ -66,18 +61,11 @@ std::string Encrypted(const std::string& text)
 // its Verben folder unless it is nullopt.
 fs::path ProgramFolder(const std::optional<std::string>& presentDat)
 {
-    std::string pattern = (fs::temp_directory_path() / "lexamo-quizload-XXXXXX").string();
-    const fs::path folder = mkdtemp(pattern.data());
-    // Removed also when the program ends the process.
-    if (FolderMade.empty())
-        std::atexit(&RemoveFolderMade);
-    else
-        RemoveFolderMade();
-    FolderMade = folder;
-    fs::create_directory(folder / "Verben");
+    FolderMade.emplace();
+    fs::create_directory(FolderMade->Path() / "Verben");
     if (presentDat)
-        std::ofstream(folder / "Verben" / "present.dat", std::ios::binary) << *presentDat;
-    return folder;
+        FolderMade->Write("Verben/present.dat", *presentDat);
+    return FolderMade->Path();
 }
 
 // Runs the program in folder and starts a quiz of "présent" from "Leçon 1"
@@ -88,7 +76,7 @@ void RunQuizIn(const fs::path& folder, const std::function<void(Verbenabfrage&)>
     fs::current_path(folder);
     {
         LexamoApp app;
-        Watchdog guard;
+        ModalBound guard;
         Later([&] {
             auto* menu = dynamic_cast<Hauptmenue*>(Application::Instance().MainWindow());
             ASSERT_NE(menu, nullptr);

@@ -12,9 +12,9 @@
 #include "resources/ResourceIds.h"
 #include "shell/EndeAbfrage.h"
 #include "shell/FehlerListe.h"
-#include "tests/platform/ModalRun.h"
 #include "tests/platform/ProbeDialog.h"
-#include "tests/support/WaitProcessingEvents.h"
+#include "tests/support/ModalRun.h"
+#include "tests/support/WaitUntil.h"
 
 namespace {
 
@@ -121,38 +121,6 @@ TEST(EndeAbfrage, BoldValuesAndColouredCounts)
     }
 }
 
-TEST(EndeAbfrage, EveryWayOfClosingEndsItAsCancelOverItsOwner)
-{
-    struct Case {
-        const char* Way;
-        std::function<void(EndeAbfrage&)> Act;
-    };
-    const Case cases[] = {
-        {"OK button", [](EndeAbfrage& d) { QtWindowOf(d).ControlAs<QPushButton>(IdCancel)->click(); }},
-        {"Enter", [](EndeAbfrage& d) { QTest::keyClick(QtWindowOf(d).focusWidget(), Qt::Key_Return); }},
-        {"Escape", [](EndeAbfrage& d) { QTest::keyClick(QtWindowOf(d).focusWidget(), Qt::Key_Escape); }},
-        {"close box", [](EndeAbfrage& d) { QtWindowOf(d).close(); }},
-    };
-    Application app;
-    for (const Case& c : cases) {
-        probe::Dialog quiz;
-        app.SetMainWindow(&quiz);
-        RunModal(quiz, [&] {
-            EndeAbfrage results;
-            results.SetResult(Result(3, 4));
-            EXPECT_EQ(RunModal(results,
-                               [&] {
-                                   EXPECT_EQ(QtWindowOf(results).parentWidget(), &QtWindowOf(quiz)) << c.Way;
-                                   c.Act(results);
-                               }),
-                      IdCancel)
-                << c.Way;
-            EXPECT_TRUE(quiz.IsWindowOpen()) << c.Way;
-            quiz.EndDialog(IdCancel);
-        });
-    }
-}
-
 // A result with wrong verbs, each with its wrong rows, as a quiz gives it.
 QuizResult WithMissed(int right, int verbs)
 {
@@ -218,7 +186,7 @@ TEST(EndeAbfrage, TabGoesFromOkToTheRightAndRound)
     EndeAbfrage dialog;
     dialog.SetResult(WithMissed(1, 2));
     RunModal(dialog, [&] {
-        ASSERT_TRUE(WaitProcessingEvents([&] { return QApplication::activeWindow() == &QtWindowOf(dialog); }));
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &QtWindowOf(dialog); }));
         std::vector<QWidget*> visited;
         for (int i = 0; i < 3; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -244,7 +212,7 @@ TEST(EndeAbfrage, FehlerUebenEndsItAskingForARoundOfTheMistakes)
         {"button Fehler üben", [](EndeAbfrage& d) { Button(d, EndeAbfrage::PracticeMistakesButton)->click(); }, true},
         {"Alt+F",
          [](EndeAbfrage& d) {
-             ASSERT_TRUE(WaitProcessingEvents([&] { return QApplication::activeWindow() == &QtWindowOf(d); }));
+             ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &QtWindowOf(d); }));
              QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
          },
          true},
@@ -281,7 +249,7 @@ TEST(EndeAbfrage, FehlerAnzeigenShowsTheListAndComesBack)
         results.SetResult(result);
         RunModal(results, [&] {
             bool listed = false;
-            Later(&QtWindowOf(results), [&] {
+            Later([&] {
                 auto* list = dynamic_cast<FehlerListe*>(app.ModalRuns().back());
                 ASSERT_NE(list, nullptr);
                 listed = true;

@@ -13,8 +13,8 @@
 #include "platform/qt/QtDialogWindow.h"
 #include "resources/ResourceIds.h"
 #include "shell/FehlerListe.h"
-#include "tests/platform/ModalRun.h"
-#include "tests/support/WaitProcessingEvents.h"
+#include "tests/support/ModalRun.h"
+#include "tests/support/WaitUntil.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ void Inspect(const QuizResult& result, const std::function<void(FehlerListe&)>& 
     FehlerListe list;
     list.SetResult(result);
     RunModal(list, [&] {
-        ASSERT_TRUE(WaitProcessingEvents([&] { return QApplication::activeWindow() == &QtWindowOf(list); }));
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &QtWindowOf(list); }));
         look(list);
         list.EndDialog(IdCancel);
     });
@@ -177,8 +177,8 @@ TEST(FehlerListe, EveryWayOfClosingEndsItOverItsOwner)
             EXPECT_EQ(RunModal(list,
                                [&] {
                                    EXPECT_EQ(QtWindowOf(list).parentWidget(), &QtWindowOf(owner)) << c.Way;
-                                   ASSERT_TRUE(WaitProcessingEvents(
-                                       [&] { return QApplication::activeWindow() == &QtWindowOf(list); }));
+                                   ASSERT_TRUE(
+                                       WaitUntil([&] { return QApplication::activeWindow() == &QtWindowOf(list); }));
                                    c.Act(list);
                                }),
                       IdCancel)

@@ -1,12 +1,18 @@
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "catalog/LessonCatalog.h"
 #include "platform/Application.h"
@@ -16,7 +22,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/Hauptmenue.h"
 #include "shell/LexamoApp.h"
-#include "tests/platform/ModalRun.h"
+#include "tests/support/ModalRun.h"
 
 namespace {
 
@@ -35,9 +41,9 @@ std::string Selected(const QComboBox* list)
 
 // Sends the quiz that "&OK" starts straight back to the main menu once it is
 // up, and counts it.
-void BackFromTheQuizWhenItOpens(QObject* context, int& quizzes)
+void BackFromTheQuizWhenItOpens(int& quizzes)
 {
-    Later(context, [&quizzes] {
+    Later([&quizzes] {
         auto* quiz = DialogOf(QApplication::activeModalWidget());
         ASSERT_NE(quiz, nullptr);
         ASSERT_EQ(quiz->TemplateId(), Resource::QuizTemplate);
@@ -178,7 +184,7 @@ TEST_F(HauptmenueTest, EnterPressesOkUnlessBeendenHasTheFocus)
         int quizzes = 0;
         const int result = RunModal(menu, [&] {
             if (c.PressesOk)
-                BackFromTheQuizWhenItOpens(&QtWindowOf(menu), quizzes);
+                BackFromTheQuizWhenItOpens(quizzes);
             QtWindowOf(menu).Control(c.Focus)->setFocus();
             QTest::keyClick(QtWindowOf(menu).Control(c.Focus), Qt::Key_Return);
             if (!c.EndsTheRun)
@@ -196,7 +202,7 @@ TEST_F(HauptmenueTest, OkReadsTheChoices)
     App.SetMainWindow(&Menu);
     int quizzes = 0;
     RunModal(Menu, [&] {
-        BackFromTheQuizWhenItOpens(&QtWindowOf(Menu), quizzes);
+        BackFromTheQuizWhenItOpens(quizzes);
         Pick(Hauptmenue::TenseList, "passé composé");
         Pick(Hauptmenue::FromList, "Leçon 11");
         Pick(Hauptmenue::ToList, "Leçon 25");
@@ -268,7 +274,7 @@ TEST_F(HauptmenueTest, TheAboutBoxOpensOverTheMenuAndReturnsToItUnchanged)
     RunModal(Menu, [&] {
         Pick(Hauptmenue::FromList, "Leçon 7");
         bool sawBox = false;
-        Later(&QtWindowOf(Menu), [&] {
+        Later([&] {
             auto* box = DialogOf(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             sawBox = true;
@@ -291,7 +297,7 @@ TEST_F(HauptmenueTest, HelpThatCannotStartSaysSoOverTheMenu)
     HelpViewer::SetViewerProgram(QStringLiteral("/nonexistent/assistant"));
     RunModal(Menu, [&] {
         QString message;
-        Later(&QtWindowOf(Menu), [&] {
+        Later([&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             message = box->text();
@@ -309,13 +315,9 @@ TEST_F(HauptmenueTest, HelpThatCannotStartSaysSoOverTheMenu)
 TEST(LexamoApp, StartsIntoTheMainMenuAndEndsWithIt)
 {
     LexamoApp app;
-    QObject context;
-    QTimer::singleShot(5000, &context, [&] {
-        ADD_FAILURE() << "the main menu did not end";
-        app.PostQuit();
-    });
+    const ModalBound bound;
     bool sawMenu = false;
-    Later(&context, [&] {
+    Later([&] {
         auto* menu = dynamic_cast<Hauptmenue*>(app.MainWindow());
         ASSERT_NE(menu, nullptr);
         sawMenu = true;
@@ -326,6 +328,47 @@ TEST(LexamoApp, StartsIntoTheMainMenuAndEndsWithIt)
     EXPECT_FALSE(app.InitInstance());
     EXPECT_TRUE(sawMenu);
     EXPECT_EQ(app.MainWindow(), nullptr);
+}
+
+// The first item of an input's context menu, a text of Qt's own.
+std::string FirstContextMenuText()
+{
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    const QAction* first = menu->actions().value(0);
+    return first ? first->text().section(QLatin1Char('\t'), 0, 0).toStdString() : std::string();
+}
+
+// Takes away every translation a start-up has installed (owned by the
+// application object).
+void RemoveInstalledTranslations()
+{
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+// Qt's own texts are German from the start-up on, while the main menu is up.
+TEST(LexamoApp, StartsWithQtsOwnTextsInGerman)
+{
+    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")))
+        GTEST_SKIP() << "Qt's German translation is not installed (package qt6-translations-l10n)";
+    RemoveInstalledTranslations();  // an earlier start-up's
+    ASSERT_EQ(FirstContextMenuText(), "&Undo") << "English before";
+
+    LexamoApp app;
+    const ModalBound bound;
+    std::string inTheMenu;
+    Later([&] {
+        ASSERT_NE(app.MainWindow(), nullptr);
+        inTheMenu = FirstContextMenuText();
+        app.MainWindow()->SendCommand(Hauptmenue::QuitButton);
+    });
+    app.InitInstance();
+    RemoveInstalledTranslations();
+
+    EXPECT_EQ(inTheMenu, "&Rückgängig");
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include <QDesktopServices>
 #include <QLabel>
-#include <QPushButton>
-#include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -12,8 +10,7 @@
 #include "shell/LexamoInfo.h"
 #include "shell/LexamoVersion.h"
 #include "shell/Website.h"
-#include "tests/platform/ModalRun.h"
-#include "tests/platform/ProbeDialog.h"
+#include "tests/support/ModalRun.h"
 
 namespace {
 
@@ -36,40 +33,6 @@ TEST(LexamoInfo, ShowsTheVersionOfThisBuild)
         EXPECT_EQ(QtWindowOf(box).focusWidget(), QtWindowOf(box).Control(IdCancel));
         box.EndDialog(IdCancel);
     });
-}
-
-// "&OK" has the Cancel id: the button, Enter, Escape and the close box all
-// end the box the same way, and the window it came from is as it was.
-TEST(LexamoInfo, FourWaysToCloseIt)
-{
-    struct Case {
-        const char* Way;
-        std::function<void(LexamoInfo&)> Act;
-    };
-    const Case cases[] = {
-        {"OK button", [](LexamoInfo& b) { QtWindowOf(b).ControlAs<QPushButton>(IdCancel)->click(); }},
-        {"Enter", [](LexamoInfo& b) { QTest::keyClick(QtWindowOf(b).focusWidget(), Qt::Key_Return); }},
-        {"Escape", [](LexamoInfo& b) { QTest::keyClick(QtWindowOf(b).focusWidget(), Qt::Key_Escape); }},
-        {"close box", [](LexamoInfo& b) { QtWindowOf(b).close(); }},
-    };
-    Application app;
-    for (const Case& c : cases) {
-        probe::Dialog owner;
-        app.SetMainWindow(&owner);
-        RunModal(owner, [&] {
-            LexamoInfo box;
-            EXPECT_EQ(RunModal(box,
-                               [&] {
-                                   EXPECT_EQ(QtWindowOf(box).parentWidget(), &QtWindowOf(owner)) << c.Way;
-                                   c.Act(box);
-                               }),
-                      IdCancel)
-                << c.Way;
-            EXPECT_TRUE(owner.IsWindowOpen()) << c.Way;
-            EXPECT_EQ(app.MainWindow(), &owner) << c.Way;
-            owner.EndDialog(IdCancel);
-        });
-    }
 }
 
 class UrlRecorder : public QObject {

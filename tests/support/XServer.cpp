@@ -1,18 +1,6 @@
 #include "tests/support/XServer.h"
 
-#include <QDeadlineTimer>
-#include <QThread>
-
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
+#include "tests/support/WaitUntil.h"
 
 XServer::~XServer()
 {

@@ -4,11 +4,6 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
-#include <functional>
-
-// Polls done every 50 ms until it holds or timeoutMs have passed; whether
-// it held. Processes no events: for tests that watch other processes.
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 15000);
 
 // A private X server (Xvfb) on a display number of its own choosing, ended
 // with the object. -noreset: the server keeps its state (keyboard map

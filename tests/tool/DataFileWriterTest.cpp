@@ -2,23 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
-
+#include "tests/support/TemporaryFolder.h"
 #include "verbdata/EncryptedTextReader.h"
 #include "verbdata/VerbCipher.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 std::string Decrypt(const std::string& bytes)
 {
-    const fs::path file = fs::temp_directory_path() / ("lexamo-writer-" + std::to_string(::getpid()) + ".dat");
-    std::ofstream(file, std::ios::binary).write(bytes.data(), bytes.size());
-    const LoadResult result = LoadEncryptedText(file.string());
-    fs::remove(file);
+    const TemporaryFolder folder;
+    folder.Write("written.dat", bytes);
+    const LoadResult result = LoadEncryptedText(folder.PathOf("written.dat"));
     EXPECT_FALSE(result.Failure);
     return result.Text;
 }

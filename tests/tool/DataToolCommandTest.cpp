@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
-#include <unistd.h>
 
+#include "tests/support/TemporaryFolder.h"
 #include "tools/common/ToolFiles.h"
 #include "tools/lexamo-data/DataFileWriter.h"
 #include "verbdata/VerbRecord.h"
@@ -41,21 +41,8 @@ ToolRun RunTool(const std::string& arguments)
 
 class DataToolCommandTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        Folder = fs::temp_directory_path() /
-            ("lexamo-tool-" + std::to_string(::getpid()) + "-" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(Folder);
-        fs::create_directories(Folder);
-    }
-    void TearDown() override { fs::remove_all(Folder); }
-
-    std::string PathOf(const std::string& name) const { return (Folder / name).string(); }
-    void WriteText(const std::string& name, const std::string& text) const
-    {
-        std::ofstream(Folder / name, std::ios::binary) << text;
-    }
+    std::string PathOf(const std::string& name) const { return Temporary.PathOf(name); }
+    void WriteText(const std::string& name, const std::string& text) const { Temporary.Write(name, text); }
     // A full, valid tense text of count verbs.
     static std::string CourseText(int count)
     {
@@ -80,7 +67,8 @@ protected:
         }
     }
 
-    fs::path Folder;
+    TemporaryFolder Temporary;
+    const fs::path Folder = Temporary.Path();
 };
 
 TEST_F(DataToolCommandTest, EncryptThenDecryptGivesTheTextBack)
@@ -171,6 +159,25 @@ TEST_F(DataToolCommandTest, CheckReportsEveryProblemOnItsOwnLine)
          }) {
         EXPECT_NE(run.Output.find(line + "\n"), std::string::npos) << line << "\n--- output:\n" << run.Output;
     }
+}
+
+// A record without its German prompt (a line of hashes) is reported as such;
+// two of them are not duplicates of each other's empty prompt.
+TEST_F(DataToolCommandTest, CheckReportsEmptyPromptsButNotAsDuplicates)
+{
+    std::string present = CourseText(366);
+    present.replace(present.find("Verb 1\n"), 7, "##\n");
+    present.replace(present.find("Verb 2\n"), 7, "#\n");
+    WriteCourse("Verben", "present", present);
+
+    const ToolRun run = RunTool("check " + PathOf("Verben"));
+    EXPECT_EQ(run.Status, 1);
+    const std::string file = PathOf("Verben/present.dat");
+    const std::string expected = file + ":1: verb 1: German infinitive is empty\n" + file +
+        ":10: verb 2: German infinitive is empty\n"
+        "8 of 8 files read, 2930 records checked, 2 problems\n";
+    EXPECT_EQ(run.Output, expected);
+    EXPECT_EQ(run.Output.find("German prompt \"\""), std::string::npos) << run.Output;
 }
 
 // The first record of a number is the one the program uses; a second one

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
+#include "tests/support/TemporaryFolder.h"
 #include "tools/common/TextLines.h"
 #include "tools/common/ToolFiles.h"
 
@@ -46,24 +46,11 @@ TEST(TextLinesTest, ManyOffsetsInAnyOrderGetTheirOwnLines)
 
 class ToolFilesTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        Folder = fs::temp_directory_path() /
-            ("lexamo-toolfiles-" + std::to_string(::getpid()) + "-" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(Folder);
-        fs::create_directories(Folder);
-    }
-    void TearDown() override { fs::remove_all(Folder); }
+    std::string PathOf(const std::string& name) const { return Temporary.PathOf(name); }
+    std::string Contents(const std::string& name) const { return Temporary.Read(name); }
 
-    std::string PathOf(const std::string& name) const { return (Folder / name).string(); }
-    std::string Contents(const std::string& name) const
-    {
-        std::ifstream in(Folder / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    fs::path Folder;
+    TemporaryFolder Temporary;
+    const fs::path Folder = Temporary.Path();
 };
 
 TEST_F(ToolFilesTest, ReadsEveryByteAsItIs)

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
+#include "tests/support/TemporaryFolder.h"
 #include "verbdata/EncryptedTextReader.h"
 #include "verbdata/VerbCipher.h"
 
@@ -28,18 +28,10 @@ protected:
     void SetUp() override
     {
         Previous = fs::current_path();
-        Folder = fs::temp_directory_path() /
-            ("lexamo-reader-" + std::to_string(::getpid()) + "-" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(Folder);
-        fs::create_directories(Folder / "Verben");
-        fs::current_path(Folder);
+        fs::create_directories(Folder.Path() / "Verben");
+        fs::current_path(Folder.Path());
     }
-    void TearDown() override
-    {
-        fs::current_path(Previous);
-        fs::remove_all(Folder);
-    }
+    void TearDown() override { fs::current_path(Previous); }
 
     static void WriteBytes(const std::string& name, std::string_view bytes)
     {
@@ -48,5 +40,5 @@ protected:
     static std::string Encrypted(std::string_view plaintext) { return VerbCipher::Encrypt(plaintext); }
 
     fs::path Previous;
-    fs::path Folder;
+    TemporaryFolder Folder;
 };

@@ -19,7 +19,7 @@ TEST_F(EncryptedTextReaderTest, UnreadableFileCannotBeLoaded)
     ASSERT_GE(fd, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const std::string socketPath = (Folder / "Verben" / "socket.dat").string();
+    const std::string socketPath = (Folder.Path() / "Verben" / "socket.dat").string();
     ASSERT_LT(socketPath.size(), sizeof address.sun_path);
     socketPath.copy(address.sun_path, socketPath.size());
     ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);

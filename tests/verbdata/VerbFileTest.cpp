@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
+#include "tests/support/TemporaryFolder.h"
 #include "verbdata/VerbCipher.h"
 
 namespace fs = std::filesystem;
@@ -21,28 +21,17 @@ const std::string FileText = "#1#\r\nsein\r\n\xEAtre\r\nsuis\r\nes\r\nest\r\nsom
 
 class VerbFileTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        Folder = fs::temp_directory_path() /
-            ("lexamo-verbfile-" + std::to_string(::getpid()) + "-" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(Folder);
-        fs::create_directories(Folder);
-    }
-    void TearDown() override { fs::remove_all(Folder); }
-
     std::string Write(const std::string& name, std::string_view bytes) const
     {
-        const fs::path path = Folder / name;
-        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return path.string();
+        Folder.Write(name, bytes);
+        return Folder.PathOf(name);
     }
     std::string WriteEncrypted(const std::string& name, std::string_view text) const
     {
         return Write(name, VerbCipher::Encrypt(text));
     }
 
-    fs::path Folder;
+    TemporaryFolder Folder;
 };
 
 TEST_F(VerbFileTest, DecryptsAndConvertsToUtf8)
@@ -56,7 +45,7 @@ TEST_F(VerbFileTest, DecryptsAndConvertsToUtf8)
 
 TEST_F(VerbFileTest, ReaderFailuresPassThrough)
 {
-    const std::string missing = (Folder / "missing.dat").string();
+    const std::string missing = Folder.PathOf("missing.dat");
     const std::string damaged = Write("damaged.dat", "1234567");
     for (const auto& [first, last] : {std::pair{0, -1}, std::pair{1, 2}}) {
         SCOPED_TRACE(testing::Message() << "verbs " << first << ".." << last);
