@@ -61,8 +61,8 @@ TEST(CourseListFormat, ReadsTheFieldsAndNumbersTheFilesWithAndWithoutExtras)
 TEST(CourseListFormat, ReportsEveryMalformedLineWithItsNumber)
 {
     struct Case {
-        const char* line;
-        const char* message;
+        const char* Line;
+        const char* Message;
     };
     const Case cases[] = {
         {"1\tsein\têtre\tavoir\tno", "expected 6"},
@@ -81,15 +81,15 @@ TEST(CourseListFormat, ReportsEveryMalformedLineWithItsNumber)
     // Each bad line sits between good ones; all of them are reported at once.
     std::vector<std::string> lines = {"4\tkommen\tvenir\têtre\tno\t-"};
     for (const Case& c : cases) {
-        lines.push_back(c.line);
+        lines.push_back(c.Line);
         lines.push_back("5\tsprechen\tparler\tavoir\tno\t-");
     }
     const CourseList list = ParseCourseList(Joined(lines));
     ASSERT_EQ(list.Errors.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(cases[i].line);
+        SCOPED_TRACE(cases[i].Line);
         EXPECT_EQ(list.Errors[i].Line, static_cast<int>(2 + 2 * i));
-        EXPECT_NE(list.Errors[i].What.find(cases[i].message), std::string::npos) << list.Errors[i].What;
+        EXPECT_NE(list.Errors[i].What.find(cases[i].Message), std::string::npos) << list.Errors[i].What;
     }
     EXPECT_EQ(list.Verbs.size(), 1 + std::size(cases));
 }
@@ -143,9 +143,9 @@ TEST(CourseTextFormat, WhatIsWrittenReadsBackTheSame)
 TEST(CourseTextFormat, RejectsWhatTheProgramWouldReadDifferentlyOrNotAtAll)
 {
     struct Case {
-        const char* name;
-        std::string text;
-        int line;
+        const char* Name;
+        std::string Text;
+        int Line;
     };
     const std::string good = WriteCourseText({Record("sein", "être")});
     const Case cases[] = {
@@ -160,10 +160,10 @@ TEST(CourseTextFormat, RejectsWhatTheProgramWouldReadDifferentlyOrNotAtAll)
         {"no line end at the end", good.substr(0, good.size() - 1), 9},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const CourseText read = ReadCourseText(c.text);
+        SCOPED_TRACE(c.Name);
+        const CourseText read = ReadCourseText(c.Text);
         ASSERT_FALSE(read.Errors.empty());
-        EXPECT_EQ(read.Errors.front().Line, c.line) << read.Errors.front().What;
+        EXPECT_EQ(read.Errors.front().Line, c.Line) << read.Errors.front().What;
     }
 }
 

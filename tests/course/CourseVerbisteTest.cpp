@@ -37,10 +37,10 @@ CourseVerb Verb(const std::string& french, Auxiliary aux = Auxiliary::Avoir, boo
 TEST(Elision, MeTeSeAndDeDropTheirVowelBeforeAVowelOrAMuteH)
 {
     struct Case {
-        const char* little;
-        const char* word;
-        bool aspirateH;
-        const char* expected;
+        const char* Little;
+        const char* Word;
+        bool AspirateH;
+        const char* Expected;
     };
     const Case cases[] = {
         {"se", "lever", false, "se lever"},
@@ -58,16 +58,16 @@ TEST(Elision, MeTeSeAndDeDropTheirVowelBeforeAVowelOrAMuteH)
         {"de", "yodler", false, "de yodler"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Attach(c.little, c.word, c.aspirateH), c.expected) << c.little << " + " << c.word;
+        EXPECT_EQ(Attach(c.Little, c.Word, c.AspirateH), c.Expected) << c.Little << " + " << c.Word;
 }
 
 TEST(Conventions, EachTenseBuildsItsFormsAsTheCourseWritesThem)
 {
     struct Case {
-        const char* french;
-        Auxiliary aux;
-        CourseTense tense;
-        std::array<const char*, 7> rows;
+        const char* French;
+        Auxiliary Aux;
+        CourseTense Tense;
+        std::array<const char*, 7> Rows;
     };
     using enum CourseTense;
     const Auxiliary avoir = Auxiliary::Avoir;
@@ -164,11 +164,11 @@ TEST(Conventions, EachTenseBuildsItsFormsAsTheCourseWritesThem)
         {"être", avoir, PasseCompose, {"être", "ai été", "as été", "a été", "avons été", "avez été", "ont été"}},
     };
     for (const Case& c : cases) {
-        const CourseConjugator::Result result = Verbiste().Record(Verb(c.french, c.aux), c.tense);
-        SCOPED_TRACE(std::string(c.french) + " in " + std::string(CourseFiles()[static_cast<int>(c.tense)].Name));
+        const CourseConjugator::Result result = Verbiste().Record(Verb(c.French, c.Aux), c.Tense);
+        SCOPED_TRACE(std::string(c.French) + " in " + std::string(CourseFiles()[static_cast<int>(c.Tense)].Name));
         ASSERT_EQ(result.Error, "");
         for (std::size_t row = 0; row < 7; ++row)
-            EXPECT_EQ(result.Solutions[row], c.rows[row]) << RowNames[row];
+            EXPECT_EQ(result.Solutions[row], c.Rows[row]) << RowNames[row];
     }
 }
 

@@ -19,9 +19,9 @@ namespace {
 TEST(HelpCollection, EachDialogsContextTopicOpensThePageAboutIt)
 {
     struct Case {
-        int templateId;
-        const char* page;
-        const char* heading;
+        int TemplateId;
+        const char* Page;
+        const char* Heading;
     };
     const Case cases[] = {
         {102, "hauptmenue.html", "Zeit und Lektionen wählen"},
@@ -33,13 +33,13 @@ TEST(HelpCollection, EachDialogsContextTopicOpensThePageAboutIt)
     const auto engine = OpenBuiltCollection();
     ASSERT_TRUE(engine) << "cannot open " LEXAMO_BUILD_DIR "/lexamo.qhc";
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.templateId);
+        SCOPED_TRACE(c.TemplateId);
         const QList<QHelpLink> links =
-            engine->documentsForIdentifier(QString::fromStdString(HelpViewer::ContextIdentifier(c.templateId)));
+            engine->documentsForIdentifier(QString::fromStdString(HelpViewer::ContextIdentifier(c.TemplateId)));
         ASSERT_EQ(links.size(), 1);
-        EXPECT_EQ(links.front().url.fileName(), QString::fromUtf8(c.page));
+        EXPECT_EQ(links.front().url.fileName(), QString::fromUtf8(c.Page));
         const QString text = QString::fromUtf8(engine->fileData(links.front().url));
-        EXPECT_TRUE(text.contains(QStringLiteral("<h1>%1</h1>").arg(QString::fromUtf8(c.heading))));
+        EXPECT_TRUE(text.contains(QStringLiteral("<h1>%1</h1>").arg(QString::fromUtf8(c.Heading))));
     }
 }
 

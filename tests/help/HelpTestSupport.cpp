@@ -149,10 +149,10 @@ ProbeDialog::ProbeDialog() : Dialog(RequesterTemplate)
 {
 }
 
-Requester::Requester() : dialog(QtWindowOf(probe))
+Requester::Requester() : Dialog(QtWindowOf(Probe))
 {
-    edit = QtWindowOf(probe).ControlAs<QLineEdit>(100);
-    dialog.show();
+    Edit = QtWindowOf(Probe).ControlAs<QLineEdit>(100);
+    Dialog.show();
 }
 
 SeenBox RunExpectingBox(const std::function<void()>& request)
@@ -165,13 +165,13 @@ SeenBox RunExpectingBox(const std::function<void()>& request)
         if (!box)
             return;
         answer.stop();
-        seen.shown = true;
-        seen.icon = box->icon();
-        seen.caption = box->windowTitle();
-        seen.text = box->text();
-        seen.parent = box->parentWidget();
-        seen.buttonCount = box->buttons().size();
-        seen.okButton = box->button(QMessageBox::Ok) != nullptr;
+        seen.Shown = true;
+        seen.Icon = box->icon();
+        seen.Caption = box->windowTitle();
+        seen.Text = box->text();
+        seen.Parent = box->parentWidget();
+        seen.ButtonCount = box->buttons().size();
+        seen.OkButton = box->button(QMessageBox::Ok) != nullptr;
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
             ok->click();
         else
@@ -180,6 +180,6 @@ SeenBox RunExpectingBox(const std::function<void()>& request)
     answer.start();
     request();
     // A viewer that fails once it has started says so a moment later.
-    WaitUntil([&] { return seen.shown; });
+    WaitUntil([&] { return seen.Shown; });
     return seen;
 }

@@ -71,20 +71,20 @@ private:
 class Requester {
 public:
     Requester();
-    ProbeDialog probe;  // a dialog of the framework, shown, with an input
-    QDialog& dialog;  // its window
-    QLineEdit* edit = nullptr;
+    ProbeDialog Probe;  // a dialog of the framework, shown, with an input
+    QDialog& Dialog;  // its window
+    QLineEdit* Edit = nullptr;
 };
 
 // What a message box showed, read while it was open.
 struct SeenBox {
-    bool shown = false;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QString caption;
-    QString text;
-    QWidget* parent = nullptr;
-    qsizetype buttonCount = 0;
-    bool okButton = false;
+    bool Shown = false;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QString Caption;
+    QString Text;
+    QWidget* Parent = nullptr;
+    qsizetype ButtonCount = 0;
+    bool OkButton = false;
 };
 
 // Runs request() and answers the message box it is expected to open, during

@@ -35,13 +35,13 @@ protected:
         HelpViewer::SetViewerProgram(QString());
     }
 
-    QTemporaryDir dir;
+    QTemporaryDir Dir;
 };
 
 TEST_F(HelpViewerTest, AViewerThatCannotStartOrWorkGivesTheFailureBoxAndLeavesTheDialogAsItWas)
 {
-    ASSERT_TRUE(dir.isValid());
-    const QString notExecutable = dir.filePath(QStringLiteral("viewer.txt"));
+    ASSERT_TRUE(Dir.isValid());
+    const QString notExecutable = Dir.filePath(QStringLiteral("viewer.txt"));
     {
         QFile file(notExecutable);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -53,19 +53,19 @@ TEST_F(HelpViewerTest, AViewerThatCannotStartOrWorkGivesTheFailureBoxAndLeavesTh
     const ViewerStandIn crashing("kill -SEGV $$");
     ASSERT_TRUE(failing.IsReady() && crashing.IsReady());
     struct Case {
-        const char* label;
-        QString viewer;
+        const char* Label;
+        QString Viewer;
     };
     const Case viewers[] = {
-        {"no such program", dir.filePath(QStringLiteral("no-such-viewer"))},
-        {"a folder", dir.path()},
+        {"no such program", Dir.filePath(QStringLiteral("no-such-viewer"))},
+        {"a folder", Dir.path()},
         {"a file without execute permission", notExecutable},
         {"a viewer that ends with an error at once", failing.Program()},
         {"a viewer that crashes at once", crashing.Program()},
     };
     struct Request {
-        const char* label;
-        std::function<void(Dialog*)> run;
+        const char* Label;
+        std::function<void(Dialog*)> Run;
     };
     const Request requests[] = {
         {"ShowHelp", [](Dialog* d) { HelpViewer::ShowContents(d); }},
@@ -74,26 +74,26 @@ TEST_F(HelpViewerTest, AViewerThatCannotStartOrWorkGivesTheFailureBoxAndLeavesTh
 
     for (const Case& viewer : viewers) {
         for (const Request& request : requests) {
-            SCOPED_TRACE(std::string(viewer.label) + ", " + request.label);
-            HelpViewer::SetViewerProgram(viewer.viewer);
+            SCOPED_TRACE(std::string(viewer.Label) + ", " + request.Label);
+            HelpViewer::SetViewerProgram(viewer.Viewer);
             Requester requester;
-            const QRect geometry = requester.dialog.geometry();
+            const QRect geometry = requester.Dialog.geometry();
 
-            const SeenBox box = RunExpectingBox([&] { request.run(&requester.probe); });
+            const SeenBox box = RunExpectingBox([&] { request.Run(&requester.Probe); });
 
-            ASSERT_TRUE(box.shown);
-            EXPECT_EQ(box.icon, QMessageBox::Warning);
-            EXPECT_EQ(box.text, QStringLiteral("Failed to launch help."));
-            EXPECT_EQ(box.caption, QStringLiteral("lexamo_test_help"));  // this executable's base name
-            EXPECT_EQ(box.parent, &requester.dialog);
-            EXPECT_EQ(box.buttonCount, 1);
-            EXPECT_TRUE(box.okButton);
+            ASSERT_TRUE(box.Shown);
+            EXPECT_EQ(box.Icon, QMessageBox::Warning);
+            EXPECT_EQ(box.Text, QStringLiteral("Failed to launch help."));
+            EXPECT_EQ(box.Caption, QStringLiteral("lexamo_test_help"));  // this executable's base name
+            EXPECT_EQ(box.Parent, &requester.Dialog);
+            EXPECT_EQ(box.ButtonCount, 1);
+            EXPECT_TRUE(box.OkButton);
 
-            EXPECT_TRUE(requester.dialog.isVisible());
-            EXPECT_TRUE(requester.dialog.isEnabled());
-            EXPECT_EQ(requester.dialog.geometry(), geometry);
-            EXPECT_EQ(requester.dialog.windowTitle(), QStringLiteral("Lexamo 3.0 - Hauptmenü"));
-            EXPECT_EQ(requester.edit->text(), QStringLiteral("  parlons"));
+            EXPECT_TRUE(requester.Dialog.isVisible());
+            EXPECT_TRUE(requester.Dialog.isEnabled());
+            EXPECT_EQ(requester.Dialog.geometry(), geometry);
+            EXPECT_EQ(requester.Dialog.windowTitle(), QStringLiteral("Lexamo 3.0 - Hauptmenü"));
+            EXPECT_EQ(requester.Edit->text(), QStringLiteral("  parlons"));
             EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
         }
     }
@@ -114,23 +114,23 @@ TEST_F(HelpViewerTest, AssistantWithoutAPlaceForItsCacheGivesTheFailureBox)
     qunsetenv("XDG_DATA_HOME");
     Requester requester;
 
-    const SeenBox box = RunExpectingBox([&] { HelpViewer::ShowTopic(&requester.probe, 102); });
+    const SeenBox box = RunExpectingBox([&] { HelpViewer::ShowTopic(&requester.Probe, 102); });
 
     qputenv("HOME", home);
     if (!dataHome.isNull())
         qputenv("XDG_DATA_HOME", dataHome);
-    ASSERT_TRUE(box.shown) << "the help failed without a word";
-    EXPECT_EQ(box.text, QStringLiteral("Failed to launch help."));
-    EXPECT_EQ(box.parent, &requester.dialog);
+    ASSERT_TRUE(box.Shown) << "the help failed without a word";
+    EXPECT_EQ(box.Text, QStringLiteral("Failed to launch help."));
+    EXPECT_EQ(box.Parent, &requester.Dialog);
 }
 
 // The help with a stand-in for Assistant as its viewer.
 class StandInViewer : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(viewer.IsReady()); }
+    void SetUp() override { ASSERT_TRUE(Viewer.IsReady()); }
 
-    ViewerStandIn viewer;
-    Requester requester;
+    ViewerStandIn Viewer;
+    Requester Asker;
 };
 
 TEST_F(StandInViewer, ShowHelpOpensTheContentsOfTheCollectionBesideTheExecutable)
@@ -138,18 +138,18 @@ TEST_F(StandInViewer, ShowHelpOpensTheContentsOfTheCollectionBesideTheExecutable
     // A user's English locale does not make the viewer English.
     const QByteArray userLocale = qgetenv("LC_ALL");
     qputenv("LC_ALL", "en_US.UTF-8");
-    HelpViewer::ShowContents(&requester.probe);
+    HelpViewer::ShowContents(&Asker.Probe);
     qputenv("LC_ALL", userLocale);
-    ASSERT_TRUE(viewer.WaitForCommand(QStringLiteral("show contents")));
+    ASSERT_TRUE(Viewer.WaitForCommand(QStringLiteral("show contents")));
 
-    const QStringList arguments = viewer.Arguments();
+    const QStringList arguments = Viewer.Arguments();
     EXPECT_EQ(
         arguments.mid(0, 3),
         (QStringList{QStringLiteral("-collectionFile"),
                      QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lexamo_test_help.qhc")),
                      QStringLiteral("-enableRemoteControl")}));
     EXPECT_TRUE(QFileInfo(arguments.value(1)).isFile());
-    EXPECT_EQ(viewer.Environment(),
+    EXPECT_EQ(Viewer.Environment(),
               (QStringList{QStringLiteral("LANGUAGE=de"), QStringLiteral("LC_ALL="),
                            QStringLiteral("LC_MESSAGES=de_DE.UTF-8")}));
 
@@ -161,15 +161,15 @@ TEST_F(StandInViewer, ShowHelpOpensTheContentsOfTheCollectionBesideTheExecutable
     ASSERT_TRUE(geometry.hasMatch()) << arguments[4].toStdString();
     const QRect opened(geometry.captured(3).toInt(), geometry.captured(4).toInt(), geometry.captured(1).toInt(),
                        geometry.captured(2).toInt());
-    const QRect screen = requester.dialog.screen()->availableGeometry();
+    const QRect screen = Asker.Dialog.screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(opened)) << arguments[4].toStdString();
     EXPECT_EQ(opened.width(), std::min(920, screen.width() * 9 / 10));
 
     // Assistant acts on one input line each time input arrives: a request
     // spread over several lines would show only in part until the next one.
     // (Lines that only sync the contents again follow a fresh start.)
-    EXPECT_EQ(viewer.Requests().filter(QRegularExpression(QStringLiteral("^(?!syncContents$)"))).size(), 1);
-    const QStringList commands = viewer.Commands();
+    EXPECT_EQ(Viewer.Requests().filter(QRegularExpression(QStringLiteral("^(?!syncContents$)"))).size(), 1);
+    const QStringList commands = Viewer.Commands();
     EXPECT_TRUE(commands.contains(QStringLiteral("show contents")));
 
     // The page it asks for is the front page of the collection the build made.
@@ -189,44 +189,44 @@ TEST_F(StandInViewer, ShowHelpOpensTheContentsOfTheCollectionBesideTheExecutable
 // already has its tree and is asked at once.
 TEST_F(StandInViewer, AFreshViewerIsAskedToMarkThePageOnceItsContentsAreThere)
 {
-    for (const auto& request : {std::function<void()>([&] { HelpViewer::ShowTopic(&requester.probe, 103); }),
-                                std::function<void()>([&] { HelpViewer::ShowContents(&requester.probe); })}) {
+    for (const auto& request : {std::function<void()>([&] { HelpViewer::ShowTopic(&Asker.Probe, 103); }),
+                                std::function<void()>([&] { HelpViewer::ShowContents(&Asker.Probe); })}) {
         HelpViewer::Close();
-        const qsizetype before = viewer.Requests().size();
+        const qsizetype before = Viewer.Requests().size();
         request();
-        ASSERT_TRUE(WaitUntil([&] { return viewer.Requests().size() >= before + 2; }));
-        const QStringList fresh = viewer.Requests().mid(before);
+        ASSERT_TRUE(WaitUntil([&] { return Viewer.Requests().size() >= before + 2; }));
+        const QStringList fresh = Viewer.Requests().mid(before);
         EXPECT_FALSE(fresh[0].split(QLatin1Char(';')).contains(QStringLiteral("syncContents")))
             << fresh[0].toStdString();
         EXPECT_EQ(fresh[1], QStringLiteral("syncContents"));
 
-        HelpViewer::ShowTopic(&requester.probe, 104);
+        HelpViewer::ShowTopic(&Asker.Probe, 104);
         EXPECT_TRUE(WaitUntil([&] {
-            const QStringList requests = viewer.Requests();
+            const QStringList requests = Viewer.Requests();
             return requests.back().contains(QStringLiteral("activateIdentifier 0x20068"));
         }));
-        EXPECT_TRUE(viewer.Requests().back().endsWith(QStringLiteral(";syncContents")))
-            << viewer.Requests().back().toStdString();
+        EXPECT_TRUE(Viewer.Requests().back().endsWith(QStringLiteral(";syncContents")))
+            << Viewer.Requests().back().toStdString();
     }
-    EXPECT_EQ(viewer.Starts().size(), 2);
+    EXPECT_EQ(Viewer.Starts().size(), 2);
 }
 
 TEST_F(StandInViewer, ContextHelpAsksTheRunningViewerForEachTemplatesIdentifier)
 {
     struct Case {
-        int templateId;
-        const char* identifier;
+        int TemplateId;
+        const char* Identifier;
     };
     const Case cases[] = {{102, "0x20066"}, {103, "0x20067"}, {104, "0x20068"}, {120, "0x20078"}, {121, "0x20079"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.templateId);
-        HelpViewer::ShowTopic(&requester.probe, c.templateId);
-        EXPECT_TRUE(viewer.WaitForCommand(QStringLiteral("activateIdentifier ") + QString::fromLatin1(c.identifier)));
+        SCOPED_TRACE(c.TemplateId);
+        HelpViewer::ShowTopic(&Asker.Probe, c.TemplateId);
+        EXPECT_TRUE(Viewer.WaitForCommand(QStringLiteral("activateIdentifier ") + QString::fromLatin1(c.Identifier)));
     }
-    HelpViewer::ShowContents(&requester.probe);
-    EXPECT_TRUE(viewer.WaitForCommand(QStringLiteral("show contents")));
-    EXPECT_EQ(viewer.Starts().size(), 1) << "each request started a viewer of its own";
-    EXPECT_EQ(viewer.Requests().size(), std::size(cases) + 1);
+    HelpViewer::ShowContents(&Asker.Probe);
+    EXPECT_TRUE(Viewer.WaitForCommand(QStringLiteral("show contents")));
+    EXPECT_EQ(Viewer.Starts().size(), 1) << "each request started a viewer of its own";
+    EXPECT_EQ(Viewer.Requests().size(), std::size(cases) + 1);
 }
 
 // A viewer that the reader closes as soon as it is up, or that someone ends
@@ -234,13 +234,13 @@ TEST_F(StandInViewer, ContextHelpAsksTheRunningViewerForEachTemplatesIdentifier)
 TEST(HelpViewerEndedAtOnce, WithoutAnErrorGivesNoBox)
 {
     struct Case {
-        const char* label;
-        const char* atStart;
+        const char* Label;
+        const char* AtStart;
     };
     const Case cases[] = {{"closed (status 0)", "exit 0"}, {"ended by SIGTERM", "kill -TERM $$"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        ViewerStandIn viewer(c.atStart);
+        SCOPED_TRACE(c.Label);
+        ViewerStandIn viewer(c.AtStart);
         ASSERT_TRUE(viewer.IsReady());
         Requester requester;
         int boxes = 0;
@@ -254,7 +254,7 @@ TEST(HelpViewerEndedAtOnce, WithoutAnErrorGivesNoBox)
         });
         answer.start();
 
-        HelpViewer::ShowContents(&requester.probe);
+        HelpViewer::ShowContents(&requester.Probe);
         ASSERT_TRUE(WaitUntil([&] { return !viewer.Starts().isEmpty() && !ProcessExists(viewer.LastPid()); }));
         QTest::qWait(200);
         EXPECT_EQ(boxes, 0);
@@ -265,9 +265,9 @@ TEST_F(StandInViewer, CloseHelpEndsTheViewerItStarted)
 {
     HelpViewer::Close();  // nothing started yet: nothing to do
 
-    HelpViewer::ShowContents(&requester.probe);
-    ASSERT_TRUE(WaitUntil([&] { return !viewer.Starts().isEmpty(); }));
-    const qint64 pid = viewer.LastPid();
+    HelpViewer::ShowContents(&Asker.Probe);
+    ASSERT_TRUE(WaitUntil([&] { return !Viewer.Starts().isEmpty(); }));
+    const qint64 pid = Viewer.LastPid();
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(ProcessExists(pid));
 
@@ -275,25 +275,25 @@ TEST_F(StandInViewer, CloseHelpEndsTheViewerItStarted)
     EXPECT_FALSE(ProcessExists(pid));
     HelpViewer::Close();  // a second close finds nothing to end
 
-    // Help asked for again after the close starts a new viewer.
-    HelpViewer::ShowTopic(&requester.probe, 104);
-    EXPECT_TRUE(viewer.WaitForCommand(QStringLiteral("activateIdentifier 0x20068")));
-    EXPECT_EQ(viewer.Starts().size(), 2);
+    // Help asked for again after the close starts a new Viewer.
+    HelpViewer::ShowTopic(&Asker.Probe, 104);
+    EXPECT_TRUE(Viewer.WaitForCommand(QStringLiteral("activateIdentifier 0x20068")));
+    EXPECT_EQ(Viewer.Starts().size(), 2);
 }
 
 TEST_F(StandInViewer, AViewerTheUserClosedIsStartedAgain)
 {
-    HelpViewer::ShowContents(&requester.probe);
-    ASSERT_TRUE(WaitUntil([&] { return !viewer.Starts().isEmpty(); }));
-    const qint64 pid = viewer.LastPid();
+    HelpViewer::ShowContents(&Asker.Probe);
+    ASSERT_TRUE(WaitUntil([&] { return !Viewer.Starts().isEmpty(); }));
+    const qint64 pid = Viewer.LastPid();
     ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
     // The program notices the end in its event loop, as it would between two
     // clicks of the user.
     ASSERT_TRUE(WaitUntil([&] { return !ProcessExists(pid); }));
 
-    HelpViewer::ShowTopic(&requester.probe, 103);
-    EXPECT_TRUE(viewer.WaitForCommand(QStringLiteral("activateIdentifier 0x20067")));
-    EXPECT_EQ(viewer.Starts().size(), 2);
+    HelpViewer::ShowTopic(&Asker.Probe, 103);
+    EXPECT_TRUE(Viewer.WaitForCommand(QStringLiteral("activateIdentifier 0x20067")));
+    EXPECT_EQ(Viewer.Starts().size(), 2);
 }
 
 }  // namespace

@@ -33,9 +33,9 @@ TEST(HelpWithoutUsableCollection, EveryRequestGivesTheFailureBoxAndLeavesTheDial
     const QByteArray builtCollection = built.readAll();
 
     struct Case {
-        const char* label;
-        QByteArray collection;  // written beside the executable unless empty
-        bool withDocumentation;
+        const char* Label;
+        QByteArray Collection;  // written beside the executable unless empty
+        bool WithDocumentation;
     };
     const Case cases[] = {
         {"no collection", {}, false},
@@ -46,42 +46,42 @@ TEST(HelpWithoutUsableCollection, EveryRequestGivesTheFailureBoxAndLeavesTheDial
     ViewerStandIn viewer;
     ASSERT_TRUE(viewer.IsReady());
     struct Request {
-        const char* label;
-        std::function<void(Dialog*)> run;
+        const char* Label;
+        std::function<void(Dialog*)> Run;
     };
     const Request requests[] = {
         {"ShowHelp", [](Dialog* d) { HelpViewer::ShowContents(d); }},
         {"ShowContextHelp", [](Dialog* d) { HelpViewer::ShowTopic(d, 102); }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        if (!c.collection.isEmpty()) {
+        SCOPED_TRACE(c.Label);
+        if (!c.Collection.isEmpty()) {
             QFile file(collection);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.collection);
+            file.write(c.Collection);
         }
-        if (c.withDocumentation) {
+        if (c.WithDocumentation) {
             ASSERT_TRUE(QFile::copy(QStringLiteral(LEXAMO_BUILD_DIR "/lexamo.qch"), documentation));
         }
 
         for (const Request& request : requests) {
-            SCOPED_TRACE(request.label);
+            SCOPED_TRACE(request.Label);
             Requester requester;
-            const QRect geometry = requester.dialog.geometry();
+            const QRect geometry = requester.Dialog.geometry();
 
-            const SeenBox box = RunExpectingBox([&] { request.run(&requester.probe); });
+            const SeenBox box = RunExpectingBox([&] { request.Run(&requester.Probe); });
 
-            EXPECT_TRUE(box.shown) << "no box: the user would see no help and no word why";
-            EXPECT_EQ(box.icon, QMessageBox::Warning);
-            EXPECT_EQ(box.text, QStringLiteral("Failed to launch help."));
-            EXPECT_EQ(box.caption, QStringLiteral("lexamo_test_help_alone"));  // this executable's base name
-            EXPECT_EQ(box.parent, &requester.dialog);
-            EXPECT_EQ(box.buttonCount, 1);
+            EXPECT_TRUE(box.Shown) << "no box: the user would see no help and no word why";
+            EXPECT_EQ(box.Icon, QMessageBox::Warning);
+            EXPECT_EQ(box.Text, QStringLiteral("Failed to launch help."));
+            EXPECT_EQ(box.Caption, QStringLiteral("lexamo_test_help_alone"));  // this executable's base name
+            EXPECT_EQ(box.Parent, &requester.Dialog);
+            EXPECT_EQ(box.ButtonCount, 1);
 
-            EXPECT_TRUE(requester.dialog.isVisible());
-            EXPECT_TRUE(requester.dialog.isEnabled());
-            EXPECT_EQ(requester.dialog.geometry(), geometry);
-            EXPECT_EQ(requester.edit->text(), QStringLiteral("  parlons"));
+            EXPECT_TRUE(requester.Dialog.isVisible());
+            EXPECT_TRUE(requester.Dialog.isEnabled());
+            EXPECT_EQ(requester.Dialog.geometry(), geometry);
+            EXPECT_EQ(requester.Edit->text(), QStringLiteral("  parlons"));
             EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
         }
         QFile::remove(collection);

@@ -193,28 +193,28 @@ TEST_F(InstalledTree, HelpCollectionOpensThePagesBesideItAndHasAUserCacheOfItsOw
 TEST_F(InstalledTree, LauncherOfAnIncompleteTreeSaysWhatIsMissingAndFails)
 {
     struct Case {
-        const char* label;
-        bool withDataFolder;
-        const char* message;
+        const char* Label;
+        bool WithDataFolder;
+        const char* Message;
     };
     const Case cases[] = {
         {"no data folder", false, "Der Datenordner"},
         {"no program", true, "Das Programm"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        const QDir tree(Root->filePath(QStringLiteral("incomplete-%1").arg(c.withDataFolder)));
+        SCOPED_TRACE(c.Label);
+        const QDir tree(Root->filePath(QStringLiteral("incomplete-%1").arg(c.WithDataFolder)));
         const QString launcher = tree.filePath(LEXAMO_INSTALL_BIN_DIR "/lexamo");
         ASSERT_TRUE(QDir().mkpath(QFileInfo(launcher).path()));
         ASSERT_TRUE(QFile::copy(Launcher(), launcher));
-        if (c.withDataFolder) {
+        if (c.WithDataFolder) {
             ASSERT_TRUE(QDir().mkpath(tree.filePath(LEXAMO_INSTALL_DATA_DIR)));
         }
 
         const Finished run = RunToEnd(launcher, {}, Root->path());
         ASSERT_TRUE(run.Done);
         EXPECT_EQ(run.ExitCode, 1);
-        EXPECT_TRUE(run.Err.contains(QString::fromUtf8(c.message))) << run.Err.toStdString();
+        EXPECT_TRUE(run.Err.contains(QString::fromUtf8(c.Message))) << run.Err.toStdString();
         EXPECT_TRUE(run.Err.contains(QString::fromUtf8("nicht vollständig installiert"))) << run.Err.toStdString();
     }
 }
@@ -423,20 +423,20 @@ TEST_F(InstalledProgram, StartsFromAnUnrelatedFolderWithItsCourseAndItsHelp)
     ASSERT_TRUE(QDir().mkpath(unrelated));
 
     struct Case {
-        const char* label;
-        QString command;
-        bool help;
+        const char* Label;
+        QString Command;
+        bool Help;
     };
     const Case cases[] = {
         {"the launcher", Launcher(), true},
         {"a symbolic link to the launcher in another folder", link, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
+        SCOPED_TRACE(c.Label);
         Viewer.reset();
         Program.setProcessEnvironment(Environment);
         Program.setWorkingDirectory(unrelated);
-        Program.start(c.command, {});
+        Program.start(c.Command, {});
         ASSERT_TRUE(Program.waitForStarted(StepTimeoutMs));
 
         const QString menu = WaitForWindow("^Lexamo 3.0 - Hauptmen");
@@ -452,7 +452,7 @@ TEST_F(InstalledProgram, StartsFromAnUnrelatedFolderWithItsCourseAndItsHelp)
                                              ? ""
                                              : "; a message box says the course could not be loaded");
 
-        if (c.help) {
+        if (c.Help) {
             ASSERT_TRUE(Focus(quiz));
             Tool({"key", "F1"});
             ASSERT_TRUE(WaitUntil(

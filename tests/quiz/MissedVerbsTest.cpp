@@ -99,9 +99,9 @@ TEST(MissedVerbsTest, NothingMissedWhenEveryVerbEndsRight)
 TEST(MissedVerbsTest, RowsWrongAtTheRevealingCheck)
 {
     struct Case {
-        const char* name;
-        std::vector<unsigned> checks;  // wrong rows of each check, bit i = row i
-        std::vector<int> listed;
+        const char* Name;
+        std::vector<unsigned> Checks;  // wrong rows of each check, bit i = row i
+        std::vector<int> Listed;
     };
     const Case cases[] = {
         {"four wrong at once", {0b1111000}, {3, 4, 5, 6}},
@@ -111,15 +111,15 @@ TEST(MissedVerbsTest, RowsWrongAtTheRevealingCheck)
         {"one new wrong row after three", {0b1, 0b10, 0b100, 0b1000000}, {6}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         Quiz quiz(Selection(3, 3), {0});
-        for (unsigned wrong : c.checks)
+        for (unsigned wrong : c.Checks)
             quiz.CheckWith(wrong);
         ASSERT_TRUE(quiz.Engine.AwaitingNext());
         ASSERT_EQ(quiz.Engine.Missed().size(), 1u);
 
         std::vector<MissedRow> expected;
-        for (int row : c.listed)
+        for (int row : c.Listed)
             expected.push_back(RowOf(3, row, std::string(Verb(3).Solutions[row]) + "x"));
         EXPECT_EQ(quiz.Engine.Missed().front().Rows, expected);
     }

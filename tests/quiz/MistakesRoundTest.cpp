@@ -126,10 +126,10 @@ TEST(MistakesSelectionTest, Titles)
 TEST(ListQuizTest, RejectsListsTheDrawCannotServe)
 {
     struct Case {
-        const char* name;
-        int first;
-        int last;
-        std::vector<int> verbs;
+        const char* Name;
+        int First;
+        int Last;
+        std::vector<int> Verbs;
     };
     const Case bad[] = {
         {"empty", 1, 5, {}},
@@ -145,9 +145,9 @@ TEST(ListQuizTest, RejectsListsTheDrawCannotServe)
     RecordingView view;
     ScriptedDraw draw({});
     for (const Case& c : bad) {
-        EXPECT_THROW(QuizEngine(ListSelection(c.first, c.last, c.verbs), FixtureText(), view, draw),
+        EXPECT_THROW(QuizEngine(ListSelection(c.First, c.Last, c.Verbs), FixtureText(), view, draw),
                      std::invalid_argument)
-            << c.name;
+            << c.Name;
     }
     EXPECT_NO_THROW(QuizEngine(ListSelection(1, 5, {5, 1}), FixtureText(), view, draw));
     EXPECT_NO_THROW(QuizEngine(ListSelection(INT_MAX - 1, INT_MAX, {INT_MAX}), FixtureText(), view, draw));
@@ -158,9 +158,9 @@ TEST(ListQuizTest, RejectsListsTheDrawCannotServe)
 TEST(ListQuizTest, DrawPicksPositionsInTheList)
 {
     struct Case {
-        std::vector<int> verbs;
-        std::vector<int> draws;  // raw values
-        std::vector<int> asked;
+        std::vector<int> Verbs;
+        std::vector<int> Draws;  // raw values
+        std::vector<int> Asked;
     };
     const Case cases[] = {
         {{2, 4, 5}, {1, 1, 0, 4, 5}, {4, 2, 5}},  // 1 and 4 repeat position 1
@@ -170,14 +170,14 @@ TEST(ListQuizTest, DrawPicksPositionsInTheList)
         {{1, 2, 3, 4, 5}, {4, 4, 3, 3, 2, 2, 1, 1, 0}, {5, 4, 3, 2, 1}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.verbs));
-        Quiz quiz(ListSelection(1, 5, c.verbs), c.draws);
-        EXPECT_EQ(quiz.Engine.VerbCount(), static_cast<int>(c.verbs.size()));
+        SCOPED_TRACE(testing::PrintToString(c.Verbs));
+        Quiz quiz(ListSelection(1, 5, c.Verbs), c.Draws);
+        EXPECT_EQ(quiz.Engine.VerbCount(), static_cast<int>(c.Verbs.size()));
         const QuizResult result = quiz.RunWith({});
-        EXPECT_EQ(quiz.Asked(), c.asked);
+        EXPECT_EQ(quiz.Asked(), c.Asked);
         EXPECT_EQ(quiz.Draw.Seeds.size(), 1u) << "seeded once per quiz";
-        EXPECT_EQ(result.VerbCount, static_cast<int>(c.verbs.size()));
-        EXPECT_EQ(result.RightCount, static_cast<int>(c.verbs.size()));
+        EXPECT_EQ(result.VerbCount, static_cast<int>(c.Verbs.size()));
+        EXPECT_EQ(result.RightCount, static_cast<int>(c.Verbs.size()));
     }
 }
 

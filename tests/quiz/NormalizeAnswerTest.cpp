@@ -19,8 +19,8 @@ const std::string Prime = "\xE2\x80\xB2";  // U+2032
 TEST(NormalizeAnswerTest, DropsWhiteSpaceAroundAndCollapsesSpacesInside)
 {
     struct Case {
-        std::string text;
-        std::string normalized;
+        std::string Text;
+        std::string Normalized;
     };
     const Case cases[] = {
         {"", ""},
@@ -40,7 +40,7 @@ TEST(NormalizeAnswerTest, DropsWhiteSpaceAroundAndCollapsesSpacesInside)
         {"Êtes  Allés", "Êtes Allés"},  // no change of case or accents
     };
     for (const Case& c : cases)
-        EXPECT_EQ(QuizEngine::NormalizeAnswer(c.text), c.normalized) << "'" << c.text << "'";
+        EXPECT_EQ(QuizEngine::NormalizeAnswer(c.Text), c.Normalized) << "'" << c.Text << "'";
 }
 
 TEST(NormalizeAnswerTest, LongRunsOfSpaces)
@@ -56,9 +56,9 @@ TEST(NormalizeAnswerTest, LongRunsOfSpaces)
 TEST(NormalizeAnswerTest, TheTypographicApostropheMatchesThePlainOne)
 {
     struct Case {
-        std::string typed;
-        std::string solution;
-        bool matches;
+        std::string Typed;
+        std::string Solution;
+        bool Matches;
     };
     const Case cases[] = {
         {"j'ai", "j'ai", true},
@@ -87,8 +87,8 @@ TEST(NormalizeAnswerTest, TheTypographicApostropheMatchesThePlainOne)
         {"j'ai", "j" + LeftQuote + "ai", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(QuizEngine::AnswerMatches(c.typed, c.solution), c.matches)
-            << "'" << c.typed << "' against '" << c.solution << "'";
+        EXPECT_EQ(QuizEngine::AnswerMatches(c.Typed, c.Solution), c.Matches)
+            << "'" << c.Typed << "' against '" << c.Solution << "'";
     }
 }
 
@@ -96,9 +96,9 @@ TEST(NormalizeAnswerTest, TheTypographicApostropheMatchesThePlainOne)
 TEST(NormalizeAnswerTest, AnswersAreJudgedNormalizedAndKeptAsTyped)
 {
     struct Case {
-        int row;
-        std::string typed;
-        bool right;
+        int Row;
+        std::string Typed;
+        bool Right;
     };
     const Case cases[] = {
         {1, "  me  suis   souvenu  ", true},
@@ -119,21 +119,21 @@ TEST(NormalizeAnswerTest, AnswersAreJudgedNormalizedAndKeptAsTyped)
         {3, "s" + AcuteAccent + "est souvenu", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "row " << c.row << " '" << c.typed << "'");
+        SCOPED_TRACE(testing::Message() << "row " << c.Row << " '" << c.Typed << "'");
         ScriptedDraw draw({0});
         RecordingView view;
         QuizEngine engine(Selection(3, 3), FixtureText(), view, draw);
         view.Engine = &engine;
         engine.StartQuiz();
         view.Typed = Answers(3);
-        view.Typed[c.row] = c.typed;
+        view.Typed[c.Row] = c.Typed;
 
         engine.CheckAnswers();
 
-        EXPECT_EQ(engine.RowMark(c.row), c.right ? RightMark : WrongMark);
-        EXPECT_EQ(engine.RightCount(), c.right ? 1 : 0);
-        EXPECT_EQ(engine.WrongRows(), c.right ? 0 : 1);
-        EXPECT_EQ(engine.RowInput(c.row), c.typed) << "the input keeps what was typed";
+        EXPECT_EQ(engine.RowMark(c.Row), c.Right ? RightMark : WrongMark);
+        EXPECT_EQ(engine.RightCount(), c.Right ? 1 : 0);
+        EXPECT_EQ(engine.WrongRows(), c.Right ? 0 : 1);
+        EXPECT_EQ(engine.RowInput(c.Row), c.Typed) << "the input keeps what was typed";
     }
 }
 

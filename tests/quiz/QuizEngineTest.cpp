@@ -42,15 +42,15 @@ struct Quiz {
 TEST(QuizEngineTest, RejectsRangesTheDrawCannotServe)
 {
     struct Case {
-        int first;
-        int last;
+        int First;
+        int Last;
     };
     const Case bad[] = {{5, 4}, {1, 0}, {0, 3}, {-3, -1}, {INT_MIN, INT_MAX}};
     RecordingView view;
     ScriptedDraw draw({});
     for (const Case& c : bad) {
-        EXPECT_THROW(QuizEngine(Selection(c.first, c.last), FixtureText(), view, draw), std::invalid_argument)
-            << c.first << ".." << c.last;
+        EXPECT_THROW(QuizEngine(Selection(c.First, c.Last), FixtureText(), view, draw), std::invalid_argument)
+            << c.First << ".." << c.Last;
     }
     EXPECT_NO_THROW(QuizEngine(Selection(INT_MAX, INT_MAX), FixtureText(), view, draw));
 }
@@ -88,19 +88,19 @@ TEST(QuizEngineTest, StartPresentsTheFirstVerbAndShowsNothing)
 TEST(QuizEngineTest, DrawMapsRawValuesOntoTheRange)
 {
     struct Case {
-        int first;
-        int last;
-        int raw;
-        int verb;
+        int First;
+        int Last;
+        int Raw;
+        int Verb;
     };
     const Case cases[] = {
         {1, 4, 0, 1},     {1, 4, 3, 4},     {1, 4, 4, 1},  {1, 4, INT_MAX, 4},  // RAND_MAX of glibc
         {90, 96, 10, 93}, {7, 7, 12345, 7}, {1, 4, -1, 4},  // a source that breaks its promise stays in range
     };
     for (const Case& c : cases) {
-        Quiz quiz(Selection(c.first, c.last), {c.raw});
+        Quiz quiz(Selection(c.First, c.Last), {c.Raw});
         quiz.Engine.StartQuiz();
-        EXPECT_EQ(quiz.Engine.CurrentVerb(), c.verb) << c.first << ".." << c.last << " raw " << c.raw;
+        EXPECT_EQ(quiz.Engine.CurrentVerb(), c.Verb) << c.First << ".." << c.Last << " raw " << c.Raw;
     }
 }
 
@@ -108,11 +108,11 @@ TEST(QuizEngineTest, DrawMapsRawValuesOntoTheRange)
 TEST(QuizEngineTest, WrongRowThresholdsOverSeveralChecks)
 {
     struct Case {
-        const char* name;
-        std::vector<unsigned> checks;  // wrong rows of each check, bit i = row i
-        int wrongRows;
-        bool right;
-        bool revealed;
+        const char* Name;
+        std::vector<unsigned> Checks;  // wrong rows of each check, bit i = row i
+        int WrongRows;
+        bool Right;
+        bool Revealed;
     };
     const Case cases[] = {
         {"all right at once", {0}, 0, true, false},
@@ -126,22 +126,22 @@ TEST(QuizEngineTest, WrongRowThresholdsOverSeveralChecks)
         {"all seven wrong", {0b1111111}, 7, false, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         Quiz quiz(Selection(1, 4), {2});
         quiz.Engine.StartQuiz();
-        for (std::size_t k = 0; k + 1 < c.checks.size(); ++k) {
-            quiz.CheckWith(c.checks[k]);
+        for (std::size_t k = 0; k + 1 < c.Checks.size(); ++k) {
+            quiz.CheckWith(c.Checks[k]);
             ASSERT_FALSE(quiz.Engine.AwaitingNext()) << "finished after check " << k + 1;
         }
         quiz.View.TakeCalls();
-        quiz.CheckWith(c.checks.back());
+        quiz.CheckWith(c.Checks.back());
 
         const QuizEngine& engine = quiz.Engine;
-        const bool finished = c.right || c.revealed;
-        EXPECT_EQ(engine.WrongRows(), c.wrongRows);
+        const bool finished = c.Right || c.Revealed;
+        EXPECT_EQ(engine.WrongRows(), c.WrongRows);
         EXPECT_EQ(engine.AwaitingNext(), finished);
-        EXPECT_EQ(engine.RightCount(), c.right ? 1 : 0);
-        EXPECT_EQ(engine.WrongCount(), c.revealed ? 1 : 0);
+        EXPECT_EQ(engine.RightCount(), c.Right ? 1 : 0);
+        EXPECT_EQ(engine.WrongCount(), c.Revealed ? 1 : 0);
         EXPECT_EQ(quiz.View.ActionText, finished ? Next : Check);
 
         Calls expected{"ReadAnswers"};
@@ -154,11 +154,11 @@ TEST(QuizEngineTest, WrongRowThresholdsOverSeveralChecks)
         // solutions, those of the rows marked right included.
         const FixtureVerb& verb = Verb(3);
         for (int i = 0; i < QuizRowCount; ++i) {
-            const bool wrong = c.checks.back() & (1u << i);
+            const bool wrong = c.Checks.back() & (1u << i);
             EXPECT_EQ(engine.RowMark(i), wrong ? WrongMark : RightMark) << "row " << i;
             EXPECT_EQ(engine.RowVerdict(i), wrong ? Verdict::Wrong : Verdict::Right) << "row " << i;
             EXPECT_EQ(engine.RowColour(i), wrong ? WrongColour : RightColour) << "row " << i;
-            EXPECT_EQ(engine.RowSolution(i), c.revealed ? verb.Solutions[i] : "") << "row " << i;
+            EXPECT_EQ(engine.RowSolution(i), c.Revealed ? verb.Solutions[i] : "") << "row " << i;
         }
     }
 }
@@ -324,11 +324,11 @@ TEST(QuizEngineTest, SetRowInputIgnoresRowsOutsideTheSeven)
 TEST(QuizEngineTest, LessonOfEachPresentedVerb)
 {
     struct Case {
-        const char* tense;
-        int first;
-        int last;
-        std::vector<int> draws;  // raw values: offset into the range
-        std::vector<const char*> lessons;  // after each presentation
+        const char* Tense;
+        int First;
+        int Last;
+        std::vector<int> Draws;  // raw values: offset into the range
+        std::vector<const char*> Lessons;  // after each presentation
     };
     const Case cases[] = {
         {"présent", 2, 2, {0}, {"Leçon 1"}},
@@ -340,12 +340,12 @@ TEST(QuizEngineTest, LessonOfEachPresentedVerb)
         {"passé composé", 367, 369, {1, 0, 2}, {"Leçon 29", "Leçon 29", "Leçon 29"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.tense << " " << c.first << ".." << c.last);
-        Quiz quiz(Selection(c.first, c.last, c.tense), c.draws, "");
+        SCOPED_TRACE(testing::Message() << c.Tense << " " << c.First << ".." << c.Last);
+        Quiz quiz(Selection(c.First, c.Last, c.Tense), c.Draws, "");
         quiz.View.Typed.fill("x");
         quiz.Engine.StartQuiz();
-        for (std::size_t k = 0; k < c.lessons.size(); ++k) {
-            EXPECT_EQ(quiz.Engine.CurrentLesson(), c.lessons[k]) << "verb " << quiz.Engine.CurrentVerb();
+        for (std::size_t k = 0; k < c.Lessons.size(); ++k) {
+            EXPECT_EQ(quiz.Engine.CurrentLesson(), c.Lessons[k]) << "verb " << quiz.Engine.CurrentVerb();
             quiz.Engine.CheckAnswers();
             quiz.Engine.NextVerb();
         }

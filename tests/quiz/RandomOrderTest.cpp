@@ -69,9 +69,9 @@ TEST(CLibraryDrawSource, IsTimeSrandAndRand)
 TEST(RandomOrder, FollowsSrandAndRandForAFixedSeed)
 {
     struct Case {
-        unsigned seed;
-        int first;
-        int last;
+        unsigned Seed;
+        int First;
+        int Last;
     };
     const Case cases[] = {
         {1'700'000'000, 1, 60},
@@ -81,10 +81,10 @@ TEST(RandomOrder, FollowsSrandAndRandForAFixedSeed)
         {0, 1, 2},
     };
     for (const Case& c : cases) {
-        FrozenClockCLibrary draw(static_cast<std::time_t>(c.seed));
-        const std::vector<int> order = QuizOrder(draw, c.first, c.last);
-        EXPECT_EQ(order, ReferenceOrder(c.seed, c.first, c.last))
-            << "seed " << c.seed << ", verbs " << c.first << ".." << c.last;
+        FrozenClockCLibrary draw(static_cast<std::time_t>(c.Seed));
+        const std::vector<int> order = QuizOrder(draw, c.First, c.Last);
+        EXPECT_EQ(order, ReferenceOrder(c.Seed, c.First, c.Last))
+            << "seed " << c.Seed << ", verbs " << c.First << ".." << c.Last;
     }
 }
 

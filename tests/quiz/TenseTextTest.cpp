@@ -63,10 +63,10 @@ TEST_F(TenseTextTest, ReadsTheTensesFileInUtf8)
 TEST_F(TenseTextTest, FailuresNameTheCataloguePath)
 {
     struct Case {
-        const char* tense;
-        int first;
-        int last;
-        const char* path;
+        const char* Tense;
+        int First;
+        int Last;
+        const char* Path;
     };
     const Case cases[] = {
         {"passé composé", 1, 2, ".\\Verben\\passecompose.dat"},  // verb 2 missing
@@ -75,11 +75,11 @@ TEST_F(TenseTextTest, FailuresNameTheCataloguePath)
         {"plus-que-parfait", 1, 1, ""},  // no such tense
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.tense << " " << c.first << ".." << c.last);
-        const LoadedVerbText loaded = LoadTenseText(c.tense, c.first, c.last);
+        SCOPED_TRACE(testing::Message() << c.Tense << " " << c.First << ".." << c.Last);
+        const LoadedVerbText loaded = LoadTenseText(c.Tense, c.First, c.Last);
         ASSERT_TRUE(loaded.Failure);
         EXPECT_EQ(loaded.Failure->Kind, FatalErrorKind::FileNotLoadable);
-        EXPECT_EQ(loaded.Failure->Path, c.path);
+        EXPECT_EQ(loaded.Failure->Path, c.Path);
     }
 }
 

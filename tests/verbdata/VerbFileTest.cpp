@@ -69,9 +69,9 @@ TEST_F(VerbFileTest, EveryVerbOfTheRangeNeedsItsWholeRecord)
 {
     const std::string path = WriteEncrypted("present.dat", FileText);
     struct Case {
-        int first;
-        int last;
-        bool serves;
+        int First;
+        int Last;
+        bool Serves;
     };
     const Case cases[] = {
         {1, 2, true},  {2, 2, true},   {1, 1, true}, {2, 1, true},  // an empty range asks for nothing
@@ -80,9 +80,9 @@ TEST_F(VerbFileTest, EveryVerbOfTheRangeNeedsItsWholeRecord)
         {0, 2, false}, {-5, 1, false},
     };
     for (const Case& c : cases) {
-        const LoadedVerbText loaded = LoadVerbFile(path, c.first, c.last);
-        EXPECT_EQ(!loaded.Failure, c.serves) << "verbs " << c.first << ".." << c.last;
-        if (c.serves) {
+        const LoadedVerbText loaded = LoadVerbFile(path, c.First, c.Last);
+        EXPECT_EQ(!loaded.Failure, c.Serves) << "verbs " << c.First << ".." << c.Last;
+        if (c.Serves) {
             EXPECT_EQ(loaded.Text, LoadVerbFile(path).Text);
         } else if (loaded.Failure) {
             EXPECT_EQ(loaded.Failure->Kind, FatalErrorKind::FileNotLoadable);
