@@ -22,6 +22,11 @@ TEST(StartupThreads, NoThreadStartsBeforeTheApplicationObject)
     ASSERT_TRUE(server.Start()) << "Xvfb did not start";
     QProcessEnvironment environment = server.Environment();
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(LEXAMO_THREAD_PROBE));
+    // A sanitizer build wants its runtime first among the libraries; the
+    // probe before it changes nothing of what the runtime watches.
+    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       sanitizer + (sanitizer.isEmpty() ? "" : ":") + QStringLiteral("verify_asan_link_order=0"));
 
     StartedProgram program(environment);
     ASSERT_TRUE(program.WaitForMenu()) << "the main menu did not come up: " << program.Describe();
