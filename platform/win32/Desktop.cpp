@@ -1,0 +1,22 @@
+#include "platform/Desktop.h"
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include "platform/win32/ProgramThread.h"
+#include "platform/win32/Utf16.h"
+
+namespace Desktop {
+
+void PrepareProgram()
+{
+    PrepareProgramThread();
+}
+
+void OpenUrl(std::string_view url)
+{
+    ShellExecuteW(nullptr, L"open", Utf8ToUtf16(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+}  // namespace Desktop
