@@ -31,7 +31,7 @@ file(RELATIVE_PATH LEXAMO_PROGRAM_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR} ${lexamo
 file(RELATIVE_PATH LEXAMO_DATA_FROM_PROGRAM ${lexamo_full_program_dir} ${lexamo_full_data_dir})
 
 # The help is looked for beside the executable (the build tree) and else here.
-target_compile_definitions(lexamo_ui PRIVATE LEXAMO_INSTALLED_DATA_DIR="${LEXAMO_DATA_FROM_PROGRAM}")
+target_compile_definitions(lexamo_qt PRIVATE LEXAMO_INSTALLED_DATA_DIR="${LEXAMO_DATA_FROM_PROGRAM}")
 
 configure_file(${PROJECT_SOURCE_DIR}/packaging/lexamo.in ${PROJECT_BINARY_DIR}/packaging/lexamo @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/${LEXAMO_APP_ID}.metainfo.xml.in

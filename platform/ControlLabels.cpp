@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/QtText.h"
 
 namespace {
 
@@ -18,19 +17,28 @@ bool SameRow(const ControlTemplate& a, const ControlTemplate& b)
 
 }  // namespace
 
-QString SpokenLabel(std::string_view text)
+std::string SpokenLabel(std::string_view text)
 {
-    QString label;
-    const QString shown = ToQString(text);
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (shown[i] == QLatin1Char('&') && i + 1 < shown.size())
+    std::string label;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
             ++i;  // "&&" is a literal '&'; "&x" marks x
-        label += shown[i];
+        label += text[i];
     }
-    label = label.trimmed();
-    if (label.endsWith(QLatin1Char(':')))
-        label.chop(1);
-    return label.trimmed();
+    const auto trim = [](std::string& s) {
+        const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+        while (!s.empty() && space(s.back()))
+            s.pop_back();
+        std::size_t begin = 0;
+        while (begin < s.size() && space(s[begin]))
+            ++begin;
+        s.erase(0, begin);
+    };
+    trim(label);
+    if (!label.empty() && label.back() == ':')
+        label.pop_back();
+    trim(label);
+    return label;
 }
 
 std::optional<std::size_t> RowLabelIndex(std::span<const ControlTemplate> controls, std::size_t target)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QString>
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/DialogTemplate.h"
@@ -12,7 +12,7 @@
 // template does: from the static text in front of it on its row.
 
 // A label as a screen reader says it: no mnemonic marker, no trailing colon.
-QString SpokenLabel(std::string_view text);
+std::string SpokenLabel(std::string_view text);
 
 // The static text (kind Text, no id) in front of controls[target] on its
 // row: the nearest one to its left, unless an addressed control stands

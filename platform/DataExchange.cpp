@@ -1,26 +1,38 @@
 #include "platform/DataExchange.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QString>
-#include <QtGlobal>
+#include <charconv>
+#include <optional>
+#include <string_view>
 
 #include "platform/Dialog.h"
-#include "platform/GroupBoxControl.h"
-#include "platform/QtText.h"
+#include "platform/DialogWindow.h"
 
 namespace {
 
-void SelectByPrefix(QComboBox& list, const QString& prefix)
+bool IsSpace(char c)
 {
-    for (int i = 0; i < list.count(); ++i) {
-        if (list.itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
-            list.setCurrentIndex(i);
-            return;
-        }
-    }
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// A decimal number with white space around it and an optional sign.
+std::optional<int> ParseInt(std::string_view text)
+{
+    while (!text.empty() && IsSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back()))
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
+bool HoldsText(ControlKind kind)
+{
+    return kind != ControlKind::Icon && kind != ControlKind::Bitmap;
 }
 
 }  // namespace
@@ -29,50 +41,14 @@ DataExchange::DataExchange(Dialog& dialog, bool saveAndValidate) : Dialog_(dialo
 {
 }
 
-QWidget* DataExchange::Find(int id)
-{
-    QWidget* control = Dialog_.Control(id);
-    if (!control)
-        Fail(id, "does not exist in the template");
-    return control;
-}
-
-void DataExchange::Fail(int id, const char* what) const
-{
-    qFatal("Dialog %d: control %d %s", Dialog_.TemplateId(), id, what);
-}
-
 void DataExchange::Text(int id, std::string& value)
 {
-    QWidget* control = Find(id);
-    if (auto* list = qobject_cast<QComboBox*>(control)) {
-        if (Save_)
-            value = list->currentIndex() >= 0 ? list->currentText().toStdString() : std::string();
-        else
-            SelectByPrefix(*list, ToQString(value));
-    } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        if (Save_)
-            value = label->text().toStdString();
-        else
-            label->setText(ToQString(value));
-    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        if (Save_)
-            value = edit->text().toStdString();
-        else
-            edit->setText(ToQString(value));
-    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        if (Save_)
-            value = button->text().toStdString();
-        else
-            button->setText(ToQString(value));
-    } else if (auto* group = qobject_cast<GroupBoxControl*>(control)) {
-        if (Save_)
-            value = group->Title().toStdString();
-        else
-            group->SetTitle(ToQString(value));
-    } else {
-        Fail(id, "holds no text");
-    }
+    Dialog_.CheckItem(id, &HoldsText);
+    DialogWindow& window = Dialog_.Window();
+    if (Save_)
+        value = window.ControlText(id);
+    else
+        window.SetControlText(id, value);
 }
 
 void DataExchange::Int(int id, int& value)
@@ -84,10 +60,8 @@ void DataExchange::Int(int id, int& value)
     }
     std::string text;
     Text(id, text);
-    bool ok = false;
-    const int number = ToQString(text).trimmed().toInt(&ok);
-    if (ok)
-        value = number;
+    if (const std::optional<int> number = ParseInt(text))
+        value = *number;
     else
         Succeeded_ = false;
 }

@@ -27,6 +27,7 @@ public:
     void Int(int id, int& value);
     // Binds a control handle (ButtonControl, EditControl, ListControl,
     // TextControl, PictureControl) to the control with this id.
+    // (Defined in Dialog.h.)
     template <class Handle>
     void Control(int id, Handle& control);
 
@@ -35,11 +36,3 @@ private:
     bool Save_;
     bool Succeeded_ = true;
 };
-
-#include "platform/Dialog.h"
-
-template <class Handle>
-void DataExchange::Control(int id, Handle& control)
-{
-    control = Dialog_.Item<Handle>(id);
-}

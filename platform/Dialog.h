@@ -120,8 +120,10 @@ protected:
     virtual void OnDestroy();
 
 private:
-    friend class Application;
+    friend class DataExchange;
 
+    // Ends the program with a message when the template has no control id
+    // of a kind that accepts says yes to: a fault of the dialog's code.
     void CheckItem(int id, bool (*accepts)(ControlKind)) const;
     void AssignRowLabels();
     void EnsureMessageMap();
@@ -137,3 +139,9 @@ private:
     bool Ended_ = false;
     int Result_ = 0;
 };
+
+template <class Handle>
+void DataExchange::Control(int id, Handle& control)
+{
+    control = Dialog_.Item<Handle>(id);
+}

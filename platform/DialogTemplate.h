@@ -50,7 +50,7 @@ struct ControlTemplate {
     std::string_view Text;  // a picture's text is its name for screen readers
     int X, Y, Width, Height;  // dialog units; a list's height includes its dropped-down part
     unsigned Style = ControlStyle::None;
-    std::string_view Picture = {};  // Qt resource path of an icon or bitmap, an SVG drawing
+    std::string_view Picture = {};  // an icon or bitmap: a picture of the program's art, by name
     std::span<const std::string_view> Items = {};  // initial entries of a list, in order
 };
 

@@ -1,11 +1,5 @@
 #pragma once
 
-#include <QFont>
-#include <QRect>
-#include <string_view>
-
-class QPaintDevice;
-
 // Dialog units follow the dialog font: a horizontal unit is a quarter of the
 // font's average character width, a vertical unit an eighth of its height.
 
@@ -14,15 +8,11 @@ struct BaseUnits {
     int Y = 0;  // the font's height
 };
 
-// The font a template names, mapped to one that exists here: the Windows
-// dialog font "MS Shell Dlg" (and "MS Sans Serif") becomes DejaVu Sans.
-QFont DialogFont(std::string_view name, int pointSize);
-
-// The base units of font as it is drawn on device (the default screen when
-// device is nullptr).
-BaseUnits BaseUnitsOf(const QFont& font, const QPaintDevice* device = nullptr);
+struct PixelRect {
+    int X = 0, Y = 0, Width = 0, Height = 0;
+};
 
 // x px = dlu * X / 4 and y px = dlu * Y / 8, rounded to the nearest pixel.
 int HorizontalPixels(int dlu, BaseUnits units);
 int VerticalPixels(int dlu, BaseUnits units);
-QRect DialogUnitsToPixels(int x, int y, int width, int height, BaseUnits units);
+PixelRect DialogUnitsToPixels(int x, int y, int width, int height, BaseUnits units);

@@ -5,6 +5,8 @@
 // table and its dialog cannot disagree. A dialog class brings its set into
 // its own scope with "using enum".
 
+#include <optional>
+
 namespace MainMenuControl {
 enum Id : int {
     TenseList = 1002,
@@ -44,6 +46,25 @@ constexpr int MarkId(int row)
 constexpr int SolutionId(int row)
 {
     return FirstSolutionText + 2 * row;
+}
+
+// The row an id belongs to (0-6), and which of the row's controls it is.
+enum class RowPart { Input, Mark, Solution };
+struct RowControl {
+    int Row;
+    RowPart Part;
+};
+constexpr std::optional<RowControl> RowOf(int id)
+{
+    for (int row = 0; row < 7; ++row) {
+        if (id == InputId(row))
+            return RowControl{row, RowPart::Input};
+        if (id == MarkId(row))
+            return RowControl{row, RowPart::Mark};
+        if (id == SolutionId(row))
+            return RowControl{row, RowPart::Solution};
+    }
+    return std::nullopt;
 }
 }  // namespace QuizControl
 

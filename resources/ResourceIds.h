@@ -14,12 +14,13 @@ inline constexpr int AboutTemplate = 120;
 inline constexpr int MainMenuMenu = 105;
 inline constexpr int QuizMenu = 106;
 
-// The pictures are SVG drawings compiled into the program (resources/art).
-inline constexpr std::string_view AppIcon = ":/art/app-icon.svg";  // the French tricolour
-inline constexpr std::string_view SmilingFace = ":/art/face-smiling.svg";
-inline constexpr std::string_view NeutralFace = ":/art/face-neutral.svg";
-inline constexpr std::string_view SadFace = ":/art/face-sad.svg";
-inline constexpr std::string_view Logo = ":/art/logo.svg";  // Eiffel Tower, flag, "Lexamo 3.0", "Verbentrainer"
+// The pictures, named after their SVG drawings in resources/art; each
+// system's build turns the drawings into what its windows show.
+inline constexpr std::string_view AppIcon = "app-icon";  // the French tricolour
+inline constexpr std::string_view SmilingFace = "face-smiling";
+inline constexpr std::string_view NeutralFace = "face-neutral";
+inline constexpr std::string_view SadFace = "face-sad";
+inline constexpr std::string_view Logo = "logo";  // Eiffel Tower, flag, "Lexamo 3.0", "Verbentrainer"
 
 }  // namespace Resource
 

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "platform/PictureControl.h"
-#include "platform/QtText.h"
 #include "quiz/QuizEngine.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
@@ -35,7 +33,7 @@ std::string_view FaceMeaning(std::string_view face)
     return "trauriges Gesicht";
 }
 
-EndeAbfrage::EndeAbfrage(QWidget* parent) : Dialog(ResultsTemplate104, parent)
+EndeAbfrage::EndeAbfrage() : Dialog(ResultsTemplate104)
 {
 }
 
@@ -60,17 +58,17 @@ bool EndeAbfrage::OnInitDialog()
     const int rate = SuccessRate(Result_.RightCount, Result_.VerbCount);
     RateText_ = std::to_string(rate) + "%";
     const std::string_view face = FaceForRate(rate);
-    FaceIcon_->SetPicture(face);
-    FaceIcon_->setAccessibleName(ToQString(FaceMeaning(face)));
+    FaceIcon_.SetPicture(face);
+    FaceIcon_.SetAccessibleName(FaceMeaning(face));
     UpdateData(false);
     return true;  // the focus goes to "&OK"
 }
 
-std::optional<QColor> EndeAbfrage::ControlColour(int id) const
+std::optional<Colour> EndeAbfrage::ControlColour(int id) const
 {
     if (id == RightCountText)
-        return ToQColor(RightColour);
+        return ToColour(RightColour);
     if (id == WrongCountText)
-        return ToQColor(WrongColour);
+        return ToColour(WrongColour);
     return std::nullopt;
 }

@@ -1,25 +1,20 @@
 #pragma once
 
 #include <string>
-
 #include <string_view>
 
 #include "platform/Dialog.h"
 #include "quiz/QuizResult.h"
 #include "resources/ControlIds.h"
 
-class PictureControl;
-
 // The results of a completed quiz: tense, lessons, the counts, the success
 // rate and a face that goes with it. Its one button ("&OK", the Cancel id),
 // Enter, Escape and the close box all end it alike.
 class EndeAbfrage : public Dialog {
-    Q_OBJECT
-
 public:
     using enum ResultsControl::Id;
 
-    explicit EndeAbfrage(QWidget* parent = nullptr);
+    EndeAbfrage();
 
     // Set before DoModal.
     void SetResult(const QuizResult& result) { Result_ = result; }
@@ -28,13 +23,13 @@ public:
 protected:
     void DoDataExchange(DataExchange& dx) override;
     bool OnInitDialog() override;
-    std::optional<QColor> ControlColour(int id) const override;
+    std::optional<Colour> ControlColour(int id) const override;
 
 private:
     QuizResult Result_;
     std::string LessonsText_;
     std::string RateText_;
-    PictureControl* FaceIcon_ = nullptr;
+    PictureControl FaceIcon_;
 };
 
 // right * 100 / verbCount with halves rounded up (12.5 % shows as 13 %);

@@ -1,18 +1,14 @@
 #include "shell/Hauptmenue.h"
 
-#include <QComboBox>
-
 #include "catalog/LessonCatalog.h"
 #include "platform/Application.h"
-#include "platform/PictureControl.h"
-#include "platform/QtText.h"
 #include "quiz/QuizSelection.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
-#include "shell/LexamoHelp.h"
+#include "platform/HelpViewer.h"
 #include "shell/Verbenabfrage.h"
 
-Hauptmenue::Hauptmenue(QWidget* parent) : Dialog(MainMenuTemplate102, parent), AppIcon_(PictureIcon(Resource::AppIcon))
+Hauptmenue::Hauptmenue() : Dialog(MainMenuTemplate102)
 {
 }
 
@@ -37,13 +33,13 @@ void Hauptmenue::DoDataExchange(DataExchange& dx)
 bool Hauptmenue::OnInitDialog()
 {
     Dialog::OnInitDialog();
-    setWindowIcon(AppIcon_);
+    SetIcon(Resource::AppIcon);
     return true;  // the focus goes to the tense list
 }
 
 void Hauptmenue::OnDestroy()
 {
-    LexamoHelp::CloseHelp();
+    HelpViewer::Close();
     Dialog::OnDestroy();
 }
 
@@ -74,11 +70,11 @@ void Hauptmenue::QuitProgram()
 
 void Hauptmenue::FromLessonChanged()
 {
-    ToLessonList_->clear();
+    ToLessonList_.Clear();
     // With the "bis" list empty, ToLesson_ reads back empty; RunQuiz reads
     // every choice again before it uses them.
     UpdateData(true);
     for (const LessonCatalog::LessonLabel& label : LessonCatalog::LessonsFrom(FromLesson_))
-        ToLessonList_->addItem(ToQString(label));
-    ToLessonList_->setCurrentIndex(0);
+        ToLessonList_.Add(label);
+    ToLessonList_.Select(0);
 }

@@ -1,23 +1,18 @@
 #pragma once
 
-#include <QIcon>
 #include <string>
 
 #include "platform/Dialog.h"
 #include "resources/ControlIds.h"
 
-class QComboBox;
-
 // The main menu: a tense and a range of lessons ("von" ... "bis"), then
 // "&OK" starts the quiz and "&Beenden" ends the program. Whenever the "von"
 // choice changes, the "bis" list offers that lesson and the later ones only.
 class Hauptmenue : public Dialog {
-    Q_OBJECT
-
 public:
     using enum MainMenuControl::Id;
 
-    explicit Hauptmenue(QWidget* parent = nullptr);
+    Hauptmenue();
 
     // The choices as last exchanged with the lists.
     const std::string& TenseLabel() const { return TenseLabel_; }
@@ -37,9 +32,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    QIcon AppIcon_;
     std::string TenseLabel_ = "présent";
     std::string FromLesson_ = "Leçon 1";
     std::string ToLesson_ = "Leçon 1";
-    QComboBox* ToLessonList_ = nullptr;
+    ListControl ToLessonList_;
 };

@@ -3,7 +3,7 @@
 #include "resources/Templates.h"
 #include "shell/LexamoVersion.h"
 
-LexamoInfo::LexamoInfo(QWidget* parent) : Dialog(AboutTemplate120, parent)
+LexamoInfo::LexamoInfo() : Dialog(AboutTemplate120)
 {
 }
 

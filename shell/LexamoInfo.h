@@ -7,12 +7,10 @@
 
 // The about box: the application icon and "Lexamo Version 3.0.x".
 class LexamoInfo : public Dialog {
-    Q_OBJECT
-
 public:
     using enum AboutControl::Id;
 
-    explicit LexamoInfo(QWidget* parent = nullptr);
+    LexamoInfo();
 
     const std::string& VersionText() const { return VersionText_; }
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QColor>
-
+#include "platform/Colour.h"
 #include "quiz/QuizEngine.h"
 
 // The engine's colours of marks and counts as the dialogs draw them.
-inline QColor ToQColor(Rgb colour)
+inline Colour ToColour(Rgb colour)
 {
-    return QColor(colour.R, colour.G, colour.B);
+    return {colour.R, colour.G, colour.B};
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-void ShowErrorBox(QWidget* owner, const std::string& caption, const std::string& text)
+void ShowErrorBox(Dialog* owner, const std::string& caption, const std::string& text)
 {
     ShowMessageBox(owner, caption, text, MessageIcon::Error);
 }
@@ -26,7 +26,7 @@ std::string FatalErrorMessage(FatalErrorKind kind, const std::string& text)
     return {};
 }
 
-void ShowFatalError(QWidget* reporter, FatalErrorKind kind, const std::string& text)
+void ShowFatalError(Dialog* reporter, FatalErrorKind kind, const std::string& text)
 {
     const std::string message = FatalErrorMessage(kind, text);
     if (!message.empty())
@@ -34,7 +34,7 @@ void ShowFatalError(QWidget* reporter, FatalErrorKind kind, const std::string& t
     std::exit(0);
 }
 
-void ShowFatalError(QWidget* reporter, const LoadFailure& failure)
+void ShowFatalError(Dialog* reporter, const LoadFailure& failure)
 {
     ShowFatalError(reporter, failure.Kind, failure.Path);
 }

@@ -5,7 +5,7 @@
 
 #include "verbdata/FatalErrorKind.h"
 
-class QWidget;
+class Dialog;
 
 inline constexpr std::string_view FatalErrorCaption = "Lexamo 3.0";
 
@@ -17,10 +17,10 @@ std::string FatalErrorMessage(FatalErrorKind kind, const std::string& text);
 // (no box for an unknown kind), then ends the process with exit(0): exit
 // handlers and static objects run, windows are not closed first, so no
 // dialog's close or destroy handling runs.
-[[noreturn]] void ShowFatalError(QWidget* reporter, FatalErrorKind kind, const std::string& text);
-[[noreturn]] void ShowFatalError(QWidget* reporter, const LoadFailure& failure);
+[[noreturn]] void ShowFatalError(Dialog* reporter, FatalErrorKind kind, const std::string& text);
+[[noreturn]] void ShowFatalError(Dialog* reporter, const LoadFailure& failure);
 
 // What shows the box. Tests put a recorder here; nullptr brings back the
 // message box. Returns the one it replaces.
-using FatalErrorBox = void (*)(QWidget* owner, const std::string& caption, const std::string& text);
+using FatalErrorBox = void (*)(Dialog* owner, const std::string& caption, const std::string& text);
 FatalErrorBox SetFatalErrorBox(FatalErrorBox box);

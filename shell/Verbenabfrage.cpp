@@ -1,13 +1,9 @@
 #include "shell/Verbenabfrage.h"
 
-#include <QLineEdit>
-#include <QPushButton>
 #include <array>
 
 #include "catalog/LessonCatalog.h"
 #include "platform/Application.h"
-#include "platform/PictureControl.h"
-#include "platform/QtText.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
 #include "shell/EndeAbfrage.h"
@@ -62,8 +58,7 @@ constexpr std::array BoldControls = {
 
 }  // namespace
 
-Verbenabfrage::Verbenabfrage(QWidget* parent)
-    : Dialog(QuizTemplate103, parent), AppIcon_(PictureIcon(Resource::AppIcon))
+Verbenabfrage::Verbenabfrage() : Dialog(QuizTemplate103)
 {
     // What a screen reader calls the controls that have no label in front of
     // them on their row, or only a sign ("+", "-").
@@ -124,8 +119,8 @@ void Verbenabfrage::DoDataExchange(DataExchange& dx)
 bool Verbenabfrage::OnInitDialog()
 {
     Dialog::OnInitDialog();  // binds the action button and the first input
-    setWindowIcon(AppIcon_);
-    setWindowTitle(ToQString(TitleFor(Selection_)));
+    SetIcon(Resource::AppIcon);
+    SetTitle(TitleFor(Selection_));
     BackToMenu_ = 0;
     Engine_.reset();
 
@@ -166,17 +161,17 @@ void Verbenabfrage::LoadVerbText()
         ShowFatalError(this, FatalErrorKind::FileNotLoadable, path);
 }
 
-std::optional<QColor> Verbenabfrage::ControlColour(int id) const
+std::optional<Colour> Verbenabfrage::ControlColour(int id) const
 {
     if (id == RightCountText)
-        return ToQColor(RightColour);
+        return ToColour(RightColour);
     if (id == WrongCountText)
-        return ToQColor(WrongColour);
-    if (id >= MarkId(0) && id <= SolutionId(QuizRowCount - 1)) {
-        const int offset = id - FirstMarkText;
-        if (offset % 2 == 1)
-            return ToQColor(RightColour);  // solutions are always green, also beside "!!!"
-        return ToQColor(Engine_ ? Engine_->RowColour(offset / 2) : UnjudgedColour);
+        return ToColour(WrongColour);
+    if (const std::optional<QuizControl::RowControl> row = QuizControl::RowOf(id)) {
+        if (row->Part == QuizControl::RowPart::Solution)
+            return ToColour(RightColour);  // solutions are always green, also beside "!!!"
+        if (row->Part == QuizControl::RowPart::Mark)
+            return ToColour(Engine_ ? Engine_->RowColour(row->Row) : UnjudgedColour);
     }
     return std::nullopt;
 }
@@ -247,24 +242,19 @@ std::string Verbenabfrage::InputDescription(int row) const
 
 void Verbenabfrage::DescribeInputs()
 {
-    for (int row = 0; row < QuizRowCount; ++row) {
-        QWidget* input = Control(InputId(row));
-        const QString description = ToQString(InputDescription(row));
-        // Qt announces the change to a listening screen reader.
-        if (input->accessibleDescription() != description)
-            input->setAccessibleDescription(description);
-    }
+    for (int row = 0; row < QuizRowCount; ++row)
+        EditItem(InputId(row)).SetAccessibleDescription(InputDescription(row));
 }
 
 void Verbenabfrage::SetActionText(const std::string& text)
 {
-    ActionButton_->setText(ToQString(text));
+    ActionButton_.SetText(text);
     SetMenuText(Command::Action, text);
 }
 
 void Verbenabfrage::FocusFirstInput()
 {
-    FirstInput_->setFocus(Qt::OtherFocusReason);
+    FirstInput_.SetFocus();
 }
 
 void Verbenabfrage::ShowResults(const QuizResult& result)

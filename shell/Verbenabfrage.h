@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QIcon>
-#include <QPointer>
 #include <memory>
 #include <string>
 
@@ -10,9 +8,6 @@
 #include "quiz/QuizSelection.h"
 #include "quiz/QuizView.h"
 #include "resources/ControlIds.h"
-
-class QLineEdit;
-class QPushButton;
 
 // The window in which one quiz runs. It loads the tense's verb text, owns the
 // QuizEngine for the length of one run and shows it; it never judges an
@@ -25,15 +20,13 @@ class QPushButton;
 // ends (false). Every way out passes through OnClose, which gives the current
 // main window back before the window goes; Escape is ignored.
 class Verbenabfrage : public Dialog, private QuizView {
-    Q_OBJECT
-
 public:
     using enum QuizControl::Id;
     static constexpr int InputId(int row) { return QuizControl::InputId(row); }
     static constexpr int MarkId(int row) { return QuizControl::MarkId(row); }
     static constexpr int SolutionId(int row) { return QuizControl::SolutionId(row); }
 
-    explicit Verbenabfrage(QWidget* parent = nullptr);
+    Verbenabfrage();
     ~Verbenabfrage() override;
 
     // Set before DoModal; the dialog never changes the selection.
@@ -59,7 +52,7 @@ protected:
     void BuildMessageMap(MessageMap& map) override;
     void DoDataExchange(DataExchange& dx) override;
     bool OnInitDialog() override;
-    std::optional<QColor> ControlColour(int id) const override;
+    std::optional<Colour> ControlColour(int id) const override;
     void OnClose() override;
 
 private:
@@ -77,12 +70,11 @@ private:
     std::string InputDescription(int row) const;
     void DescribeInputs();
 
-    QIcon AppIcon_;
     QuizSelection Selection_;
-    QPointer<Dialog> SavedMainWindow_;
+    Dialog* SavedMainWindow_ = nullptr;
     int BackToMenu_ = 0;
     std::string VerbText_;  // UTF-8; Engine_ keeps a view of it, so it must outlive Engine_
     std::unique_ptr<QuizEngine> Engine_;
-    QPushButton* ActionButton_ = nullptr;
-    QLineEdit* FirstInput_ = nullptr;
+    ButtonControl ActionButton_;
+    EditControl FirstInput_;
 };

@@ -1,11 +1,8 @@
 #include "shell/Website.h"
 
-#include <QDesktopServices>
-#include <QUrl>
-
-#include "platform/QtText.h"
+#include "platform/Desktop.h"
 
 void OpenWebsite()
 {
-    QDesktopServices::openUrl(QUrl(ToQString(WebsiteAddress)));
+    Desktop::OpenUrl(WebsiteAddress);
 }

@@ -1,4 +1,4 @@
-#include "shell/LexamoHelp.h"
+#include "platform/qt/QtHelpViewer.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -17,9 +17,12 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/Dialog.h"
+#include "platform/HelpViewer.h"
 #include "platform/MessageBox.h"
+#include "platform/qt/QtDialogWindow.h"
 
-namespace LexamoHelp {
+namespace HelpViewer {
 namespace {
 
 // Namespace and virtual folder of resources/help/lexamo.qhp.
@@ -113,7 +116,12 @@ void CancelTracking()
         grabber->releaseMouse();
 }
 
-void ReportLaunchFailure(QWidget* requester)
+QWidget* WindowOf(Dialog* requester)
+{
+    return requester ? &QtWindowOf(*requester) : nullptr;
+}
+
+void ReportLaunchFailure(Dialog* requester)
 {
     ShowMessageBox(requester, ExecutableBaseName().toStdString(), "Failed to launch help.", MessageIcon::Warning);
 }
@@ -194,13 +202,13 @@ QProcess* RunningViewer(const QWidget* requester)
 // All commands of one request go on a single line, separated by ';'.
 // Assistant takes one line from its input each time new input arrives, so
 // further lines of the same write would wait there until the next request.
-bool SendToViewer(QWidget* requester, const QStringList& commands)
+bool SendToViewer(Dialog* requester, const QStringList& commands)
 {
     QProcess* viewer = nullptr;
     {
         WaitCursor wait;
         CancelTracking();
-        viewer = RunningViewer(requester);
+        viewer = RunningViewer(WindowOf(requester));
     }
     if (!viewer) {
         ReportLaunchFailure(requester);
@@ -212,29 +220,24 @@ bool SendToViewer(QWidget* requester, const QStringList& commands)
 
 }  // namespace
 
-QString ContextIdentifier(int templateId)
-{
-    return QStringLiteral("0x") + QString::number(0x20000 + templateId, 16);
-}
-
-void ShowHelp(QWidget* requester)
+void ShowContents(Dialog* requester)
 {
     SendToViewer(requester,
                  {QStringLiteral("show contents"), QStringLiteral("expandToc 1"),
                   QStringLiteral("setSource ") + ContentsUrl, QStringLiteral("syncContents")});
 }
 
-void ShowContextHelp(QWidget* requester, int templateId)
+void ShowTopic(Dialog* requester, int templateId)
 {
     // The contents page first: an identifier the collection does not know
     // leaves the viewer there instead of on an unrelated earlier page.
     SendToViewer(requester,
                  {QStringLiteral("setSource ") + ContentsUrl,
-                  QStringLiteral("activateIdentifier ") + ContextIdentifier(templateId),
+                  QStringLiteral("activateIdentifier ") + QString::fromStdString(ContextIdentifier(templateId)),
                   QStringLiteral("syncContents")});
 }
 
-void CloseHelp()
+void Close()
 {
     QPointer<QProcess>& viewer = Viewer();
     if (!viewer)
@@ -254,4 +257,4 @@ void SetViewerProgram(const QString& program)
     ViewerOverride() = program;
 }
 
-}  // namespace LexamoHelp
+}  // namespace HelpViewer

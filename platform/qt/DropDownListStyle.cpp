@@ -1,4 +1,4 @@
-#include "platform/DropDownListStyle.h"
+#include "platform/qt/DropDownListStyle.h"
 
 #include <QApplication>
 #include <QPointer>

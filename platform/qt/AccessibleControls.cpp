@@ -1,16 +1,16 @@
-#include "platform/AccessibleControls.h"
+#include "platform/qt/AccessibleControls.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "platform/GroupBoxControl.h"
-#include "platform/PictureControl.h"
+#include "platform/qt/GroupBoxWidget.h"
+#include "platform/qt/PictureWidget.h"
 
 namespace {
 
 class GroupBoxAccessible : public QAccessibleWidget {
 public:
-    explicit GroupBoxAccessible(GroupBoxControl* group) : QAccessibleWidget(group, QAccessible::Grouping) {}
+    explicit GroupBoxAccessible(GroupBoxWidget* group) : QAccessibleWidget(group, QAccessible::Grouping) {}
 
     QAccessible::Role role() const override { return Decorative() ? QAccessible::Border : QAccessible::Grouping; }
 
@@ -23,15 +23,15 @@ public:
     }
 
 private:
-    bool Decorative() const { return static_cast<GroupBoxControl*>(widget())->Title().isEmpty(); }
+    bool Decorative() const { return static_cast<GroupBoxWidget*>(widget())->Title().isEmpty(); }
 };
 
 QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("PictureControl"))
-        return new QAccessibleWidget(static_cast<PictureControl*>(object), QAccessible::Graphic);
-    if (className == QLatin1String("GroupBoxControl"))
-        return new GroupBoxAccessible(static_cast<GroupBoxControl*>(object));
+    if (className == QLatin1String("PictureWidget"))
+        return new QAccessibleWidget(static_cast<PictureWidget*>(object), QAccessible::Graphic);
+    if (className == QLatin1String("GroupBoxWidget"))
+        return new GroupBoxAccessible(static_cast<GroupBoxWidget*>(object));
     return nullptr;
 }
 

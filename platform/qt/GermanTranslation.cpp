@@ -1,4 +1,4 @@
-#include "shell/GermanTranslation.h"
+#include "platform/qt/GermanTranslation.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "platform/PictureControl.h"
+#include "platform/qt/PictureWidget.h"
 
 #include <QIconEngine>
 #include <QPainter>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/QtText.h"
+#include "platform/qt/QtArt.h"
 
 namespace {
 
@@ -62,11 +62,11 @@ private:
 
 }  // namespace
 
-QIcon PictureIcon(std::string_view resourcePath)
+QIcon PictureIcon(std::string_view picture)
 {
-    if (resourcePath.empty())
+    if (picture.empty())
         return QIcon();
-    return QIcon(new SvgIconEngine(ToQString(resourcePath)));
+    return QIcon(new SvgIconEngine(ArtPath(picture)));
 }
 
 namespace {
@@ -97,26 +97,26 @@ QImage BuiltRaster(const QString& drawing, QByteArray& bytes)
 
 }  // namespace
 
-PictureControl::PictureControl(QWidget* parent) : QWidget(parent), Renderer_(new QSvgRenderer(this))
+PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent), Renderer_(new QSvgRenderer(this))
 {
 }
 
-PictureControl::~PictureControl() = default;
+PictureWidget::~PictureWidget() = default;
 
-void PictureControl::SetPicture(std::string_view resourcePath)
+void PictureWidget::SetPicture(std::string_view picture)
 {
     // Each run of a dialog sets its pictures anew: the same drawing again
     // keeps what was read for it.
-    if (resourcePath.empty() || resourcePath != Picture_ || !Size_.isValid()) {
-        Picture_ = resourcePath;
+    if (picture.empty() || picture != Picture_ || !Size_.isValid()) {
+        Picture_ = picture;
         Renderer_->load(QByteArray());
         Raster_ = QImage();
         RasterBytes_.clear();
         Size_ = QSize();
-        if (!resourcePath.empty()) {
+        if (!picture.empty()) {
             // With pixels from the build, the drawing itself is only read
             // if a screen needs the vectors.
-            Raster_ = BuiltRaster(ToQString(resourcePath), RasterBytes_);
+            Raster_ = BuiltRaster(ArtPath(picture), RasterBytes_);
             if (!Raster_.isNull())
                 Size_ = Raster_.size();
             else if (LoadDrawing())
@@ -128,19 +128,19 @@ void PictureControl::SetPicture(std::string_view resourcePath)
     update();
 }
 
-QSize PictureControl::sizeHint() const
+QSize PictureWidget::sizeHint() const
 {
     return Size_;
 }
 
-bool PictureControl::LoadDrawing()
+bool PictureWidget::LoadDrawing()
 {
     if (!Renderer_->isValid() && !Picture_.empty())
-        Renderer_->load(ToQString(Picture_));
+        Renderer_->load(ArtPath(Picture_));
     return Renderer_->isValid();
 }
 
-void PictureControl::paintEvent(QPaintEvent* /*event*/)
+void PictureWidget::paintEvent(QPaintEvent* /*event*/)
 {
     if (!Size_.isValid())
         return;

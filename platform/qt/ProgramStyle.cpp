@@ -1,4 +1,4 @@
-#include "shell/ProgramStyle.h"
+#include "platform/qt/ProgramStyle.h"
 
 #include <QApplication>
 #include <QIconEngine>

@@ -7,11 +7,11 @@
 // line runs half a font height below the control's top, and the caption
 // standing on that line, interrupting it. Only paint: the controls it
 // frames are its siblings, as in the template, not its children.
-class GroupBoxControl : public QWidget {
+class GroupBoxWidget : public QWidget {
     Q_OBJECT
 
 public:
-    explicit GroupBoxControl(QWidget* parent = nullptr);
+    explicit GroupBoxWidget(QWidget* parent = nullptr);
 
     void SetTitle(const QString& title);
     const QString& Title() const { return Title_; }

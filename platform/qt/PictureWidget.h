@@ -15,15 +15,16 @@ class QSvgRenderer;
 // Where the build has rendered a drawing (resources/CMakeLists.txt), screens
 // of device pixel ratio 1 get those pixels, which are what the vectors
 // would give there.
-class PictureControl : public QWidget {
+class PictureWidget : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PictureControl(QWidget* parent = nullptr);
-    ~PictureControl() override;
+    explicit PictureWidget(QWidget* parent = nullptr);
+    ~PictureWidget() override;
 
-    // The picture by its Qt resource path; an empty path shows nothing.
-    void SetPicture(std::string_view resourcePath);
+    // A picture of the program's art by its name (resources/ResourceIds.h);
+    // an empty name shows nothing. The name must stay valid.
+    void SetPicture(std::string_view picture);
     std::string_view Picture() const { return Picture_; }
 
     QSize sizeHint() const override;
@@ -45,4 +46,4 @@ private:
 // A window icon drawn from an SVG picture at each size it is asked for.
 // Rendered by QSvgRenderer itself, so that no image-format or icon-engine
 // plugin has to be loaded before the first window shows.
-QIcon PictureIcon(std::string_view resourcePath);
+QIcon PictureIcon(std::string_view picture);

@@ -1,13 +1,13 @@
-#include "platform/GroupBoxControl.h"
+#include "platform/qt/GroupBoxWidget.h"
 
 #include <QPainter>
 #include <QPalette>
 
-GroupBoxControl::GroupBoxControl(QWidget* parent) : QWidget(parent)
+GroupBoxWidget::GroupBoxWidget(QWidget* parent) : QWidget(parent)
 {
 }
 
-void GroupBoxControl::SetTitle(const QString& title)
+void GroupBoxWidget::SetTitle(const QString& title)
 {
     if (title == Title_)
         return;
@@ -16,12 +16,12 @@ void GroupBoxControl::SetTitle(const QString& title)
     update();
 }
 
-int GroupBoxControl::FrameTop() const
+int GroupBoxWidget::FrameTop() const
 {
     return fontMetrics().height() / 2;
 }
 
-void GroupBoxControl::paintEvent(QPaintEvent* /*event*/)
+void GroupBoxWidget::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();

@@ -5,9 +5,11 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "platform/QtText.h"
+#include "platform/Dialog.h"
+#include "platform/qt/QtDialogWindow.h"
+#include "platform/qt/QtText.h"
 
-void ShowMessageBox(QWidget* owner, const std::string& caption, const std::string& text, MessageIcon icon)
+void ShowMessageBox(Dialog* owner, const std::string& caption, const std::string& text, MessageIcon icon)
 {
     QMessageBox::Icon qtIcon = QMessageBox::NoIcon;
     switch (icon) {
@@ -23,7 +25,8 @@ void ShowMessageBox(QWidget* owner, const std::string& caption, const std::strin
         qtIcon = QMessageBox::Critical;
         break;
     }
-    QMessageBox box(qtIcon, ToQString(caption), ToQString(text), QMessageBox::Ok, owner);
+    QMessageBox box(qtIcon, ToQString(caption), ToQString(text), QMessageBox::Ok,
+                    owner ? &QtWindowOf(*owner) : nullptr);
     // Some styles put a stock icon on a dialog button; no other button of
     // the program has one.
     for (QAbstractButton* button : box.buttons())
