@@ -132,8 +132,8 @@ void Win32DialogWindow::CollectControls()
     HWND child = GetWindow(Window_, GW_CHILD);
     for (const ControlTemplate& item : Template_.Controls) {
         if (!child)
-            throw std::runtime_error("Dialog " + std::to_string(Template_.Id) + ": control " +
-                                     std::to_string(item.Id) + " was not created");
+            throw std::runtime_error("Dialog " + std::to_string(Template_.Id) + ": control " + std::to_string(item.Id) +
+                                     " was not created");
         Control control;
         control.Window = child;
         control.Template = &item;
@@ -355,8 +355,8 @@ bool Win32DialogWindow::ReplaceMenuText(int command, std::string_view text)
     if (!Menu_)
         return false;
     const std::wstring wide = Utf8ToUtf16(text);
-    if (!ModifyMenuW(Menu_.Get(), static_cast<UINT>(command), MF_BYCOMMAND | MF_STRING,
-                     static_cast<UINT_PTR>(command), wide.c_str()))
+    if (!ModifyMenuW(Menu_.Get(), static_cast<UINT>(command), MF_BYCOMMAND | MF_STRING, static_cast<UINT_PTR>(command),
+                     wide.c_str()))
         return false;
     DrawMenuBar(Window_);
     return true;
@@ -588,8 +588,8 @@ void Win32DialogWindow::SetControlText(int id, std::string_view text)
     case ControlKind::DropDownList: {
         // The first entry that begins with the text, ignoring case.
         const std::wstring wide = Utf8ToUtf16(text);
-        const LRESULT index =
-            SendMessageW(control.Window, CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(wide.c_str()));
+        const LRESULT index = SendMessageW(control.Window, CB_FINDSTRING, static_cast<WPARAM>(-1),
+                                           reinterpret_cast<LPARAM>(wide.c_str()));
         if (index != CB_ERR)
             ListSelect(id, static_cast<int>(index));
         break;

@@ -32,8 +32,8 @@ BOOL WINAPI OnConsoleEvent(DWORD event)
 void BecomeDpiAware()
 {
     using SetContextFunction = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
-    const auto setContext = reinterpret_cast<SetContextFunction>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
+    const auto setContext = reinterpret_cast<SetContextFunction>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
     if (setContext)
         setContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
 }
