@@ -54,7 +54,9 @@ bool HasTabStop(const ControlTemplate& control)
 
 DWORD TextStyle(const ControlTemplate& control)
 {
-    DWORD style = SS_LEFT;
+    // A text stays on its line as the template lays it out: a word that does
+    // not fit is cut rather than moved to a line below the control's height.
+    DWORD style = SS_LEFTNOWORDWRAP;
     if (control.Style & ControlStyle::AlignRight)
         style = SS_RIGHT;
     else if (control.Style & ControlStyle::AlignCenter)

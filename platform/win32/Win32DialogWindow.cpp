@@ -50,6 +50,27 @@ bool KeyHeld(int key)
     return (GetKeyState(key) & 0x8000) != 0;
 }
 
+// The first entry of a list that begins with prefix, ignoring case as
+// Unicode's simple case mapping does ("LEÇON" begins "Leçon 10"); the list's
+// own search leaves case alone beyond ASCII on some systems.
+std::optional<int> FirstEntryBeginningWith(HWND list, std::string_view prefix)
+{
+    const std::wstring wanted = Utf8ToUtf16(prefix);
+    const int size = static_cast<int>(wanted.size());
+    const auto count = static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0));
+    std::wstring entry;
+    for (int index = 0; index < count; ++index) {
+        const LRESULT length = SendMessageW(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+        if (length == CB_ERR || length < size)
+            continue;
+        entry.assign(static_cast<std::size_t>(length) + 1, L'\0');
+        SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(entry.data()));
+        if (CompareStringOrdinal(entry.c_str(), size, wanted.c_str(), size, TRUE) == CSTR_EQUAL)
+            return index;
+    }
+    return std::nullopt;
+}
+
 bool IsPicture(ControlKind kind)
 {
     return kind == ControlKind::Icon || kind == ControlKind::Bitmap;
@@ -585,15 +606,10 @@ void Win32DialogWindow::SetControlText(int id, std::string_view text)
 {
     Control& control = At(id);
     switch (control.Template->Kind) {
-    case ControlKind::DropDownList: {
-        // The first entry that begins with the text, ignoring case.
-        const std::wstring wide = Utf8ToUtf16(text);
-        const LRESULT index = SendMessageW(control.Window, CB_FINDSTRING, static_cast<WPARAM>(-1),
-                                           reinterpret_cast<LPARAM>(wide.c_str()));
-        if (index != CB_ERR)
-            ListSelect(id, static_cast<int>(index));
+    case ControlKind::DropDownList:
+        if (const std::optional<int> index = FirstEntryBeginningWith(control.Window, text))
+            ListSelect(id, *index);
         break;
-    }
     case ControlKind::Icon:
     case ControlKind::Bitmap:
         break;  // a picture shows no text
