@@ -9,7 +9,7 @@
 #   share/icons/hicolor/scalable/apps/lexamo.svg
 #   share/metainfo/de.vandrel.lexamo.metainfo.xml
 #   share/man/man1/lexamo.1, lexamo-data.1
-#   share/doc/lexamo/LICENSE, changelog
+#   share/doc/lexamo/LICENSE, changelog  unless LEXAMO_INSTALL_DOCS is OFF
 #
 # The tree is relocatable: the launcher finds the program and the data folder
 # relative to itself, and the program finds the help relative to itself.
@@ -84,5 +84,10 @@ install(FILES ${PROJECT_BINARY_DIR}/packaging/${LEXAMO_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/lexamo.1 ${PROJECT_BINARY_DIR}/packaging/lexamo-data.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/debian/changelog
-        DESTINATION ${LEXAMO_INSTALL_DOC_DIR})
+# A distribution package puts the licence and the changelog where the
+# distribution keeps them (Debian: debian/copyright, dh_installchangelogs).
+option(LEXAMO_INSTALL_DOCS "Install LICENSE and the changelog into share/doc/lexamo" ON)
+if(LEXAMO_INSTALL_DOCS)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/debian/changelog
+            DESTINATION ${LEXAMO_INSTALL_DOC_DIR})
+endif()

@@ -1,5 +1,6 @@
 #include "quiz/QuizEngine.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -15,12 +16,46 @@ bool IsAnswerSpace(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+// U+2019 RIGHT SINGLE QUOTATION MARK in UTF-8: the apostrophe that word
+// processors, phone keyboards and several input methods type for '.
+constexpr std::string_view TypographicApostrophe = "\xE2\x80\x99";
+
+// text with every typographic apostrophe replaced by the plain one.
+std::string WithPlainApostrophes(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    while (!text.empty()) {
+        if (text.starts_with(TypographicApostrophe)) {
+            result.push_back('\'');
+            text.remove_prefix(TypographicApostrophe.size());
+        } else {
+            result.push_back(text.front());
+            text.remove_prefix(1);
+        }
+    }
+    return result;
+}
+
 int CheckedVerbCount(const QuizSelection& selection)
 {
     if (selection.FirstVerb < 1 || selection.FirstVerb > selection.LastVerb)
         throw std::invalid_argument("QuizEngine: the verb range must satisfy 1 <= FirstVerb <= LastVerb");
-    // Cannot overflow: FirstVerb >= 1.
-    return selection.LastVerb - selection.FirstVerb + 1;
+    if (!selection.Verbs) {
+        // Cannot overflow: FirstVerb >= 1.
+        return selection.LastVerb - selection.FirstVerb + 1;
+    }
+
+    std::vector<int> verbs = *selection.Verbs;
+    if (verbs.empty())
+        throw std::invalid_argument("QuizEngine: the list of verbs is empty");
+    std::sort(verbs.begin(), verbs.end());
+    if (verbs.front() < selection.FirstVerb || verbs.back() > selection.LastVerb)
+        throw std::invalid_argument("QuizEngine: a listed verb lies outside FirstVerb..LastVerb");
+    if (std::adjacent_find(verbs.begin(), verbs.end()) != verbs.end())
+        throw std::invalid_argument("QuizEngine: a verb is listed twice");
+    // Cannot overflow: the numbers are distinct and within the range.
+    return static_cast<int>(verbs.size());
 }
 
 }  // namespace
@@ -52,6 +87,11 @@ std::string QuizEngine::NormalizeAnswer(std::string_view text)
     return result;
 }
 
+bool QuizEngine::AnswerMatches(std::string_view typed, std::string_view solution)
+{
+    return WithPlainApostrophes(NormalizeAnswer(typed)) == WithPlainApostrophes(solution);
+}
+
 void QuizEngine::SetRowInput(int row, std::string text)
 {
     if (row < 0 || row >= QuizRowCount)
@@ -59,24 +99,26 @@ void QuizEngine::SetRowInput(int row, std::string text)
     RowInput_[row] = std::move(text);
 }
 
-int QuizEngine::DrawVerbNumber()
+int QuizEngine::DrawPosition()
 {
     // rand() is never negative; the second remainder keeps a substitute source
     // that breaks that promise inside the range all the same.
     const int r = Draw_.Next();
-    const int offset = (r % VerbCount_ + VerbCount_) % VerbCount_;
-    return offset + Selection_.FirstVerb;
+    return (r % VerbCount_ + VerbCount_) % VerbCount_;
 }
 
-bool QuizEngine::WasPresented(int verb) const
+int QuizEngine::VerbAt(int position) const
 {
-    return Presented_[static_cast<std::size_t>(verb - Selection_.FirstVerb)];
+    if (Selection_.Verbs)
+        return (*Selection_.Verbs)[static_cast<std::size_t>(position)];
+    return Selection_.FirstVerb + position;
 }
 
-void QuizEngine::PresentVerb()
+void QuizEngine::PresentVerb(int position)
 {
+    CurrentVerb_ = VerbAt(position);
     AskedVerbs_[static_cast<std::size_t>(AskedCount_)] = CurrentVerb_;
-    Presented_[static_cast<std::size_t>(CurrentVerb_ - Selection_.FirstVerb)] = true;
+    Presented_[static_cast<std::size_t>(position)] = true;
 
     // The text never changes while the engine lives, so the record looked up
     // here is the one every check of this verb would look up again.
@@ -98,10 +140,10 @@ void QuizEngine::StartQuiz()
     // Seeded once per quiz with the time in seconds: two quizzes over the same
     // range started within the same second ask in the same order.
     Draw_.Seed(static_cast<unsigned int>(Draw_.Now()));
-    CurrentVerb_ = DrawVerbNumber();
+    const int position = DrawPosition();
     AskedVerbs_.assign(static_cast<std::size_t>(VerbCount_), 0);
     Presented_.assign(static_cast<std::size_t>(VerbCount_), false);
-    PresentVerb();
+    PresentVerb(position);
     Phase_ = Phase::Answering;
 }
 
@@ -115,14 +157,16 @@ void QuizEngine::CheckAnswers()
 
     bool allRight = true;
     for (int i = 0; i < QuizRowCount; ++i) {
-        // The solution is compared as it stands; only the answer is normalised,
-        // and on a copy, so the input keeps what the user typed.
-        if (NormalizeAnswer(RowInput_[i]) == record.Solutions[i]) {
+        // Only the answer is normalised, and on a copy, so the input keeps
+        // what the user typed.
+        if (AnswerMatches(RowInput_[i], record.Solutions[i])) {
             RowColour_[i] = RightColour;
             RowMark_[i] = RightMark;
+            RowVerdict_[i] = Verdict::Right;
         } else {
             RowColour_[i] = WrongColour;
             RowMark_[i] = WrongMark;
+            RowVerdict_[i] = Verdict::Wrong;
             ++WrongRows_;
             allRight = false;
         }
@@ -140,12 +184,28 @@ void QuizEngine::CheckAnswers()
         for (int i = 0; i < QuizRowCount; ++i)
             RowSolution_[i] = record.Solutions[i];
         ++WrongCount_;
+        RecordMissedVerb();
         View_.SetActionText(std::string(NextActionText));
         Phase_ = Phase::Finished;
     }
 
     View_.FocusFirstInput();
     View_.ShowState();
+}
+
+void QuizEngine::RecordMissedVerb()
+{
+    MissedVerb missed{
+        .Verb = CurrentVerb_,
+        .GermanInfinitive = CurrentRecord_.GermanInfinitive,
+        .FrenchInfinitive = CurrentRecord_.Solutions[0],
+        .Rows = {},
+    };
+    for (int i = 0; i < QuizRowCount; ++i) {
+        if (RowVerdict_[i] == Verdict::Wrong)
+            missed.Rows.push_back({.Row = i, .Typed = RowInput_[i], .Solution = CurrentRecord_.Solutions[i]});
+    }
+    Missed_.push_back(std::move(missed));
 }
 
 void QuizEngine::NextVerb()
@@ -156,6 +216,7 @@ void QuizEngine::NextVerb()
     // The colours stay: they only paint marks, and the marks are now empty.
     for (int i = 0; i < QuizRowCount; ++i) {
         RowMark_[i].clear();
+        RowVerdict_[i] = Verdict::Unjudged;
         RowSolution_[i].clear();
         RowInput_[i].clear();
     }
@@ -167,11 +228,12 @@ void QuizEngine::NextVerb()
         return;
     }
 
-    // At least one number of the range is still unused here, so the loop ends.
+    // At least one position is still unused here, so the loop ends.
+    int position = 0;
     do
-        CurrentVerb_ = DrawVerbNumber();
-    while (WasPresented(CurrentVerb_));
-    PresentVerb();
+        position = DrawPosition();
+    while (Presented_[static_cast<std::size_t>(position)]);
+    PresentVerb(position);
     // Answering again before the view looks, so that what it shows is whole.
     Phase_ = Phase::Answering;
     View_.ShowState();
@@ -195,6 +257,7 @@ void QuizEngine::EndQuiz()
         .VerbCount = VerbCount_,
         .RightCount = RightCount_,
         .WrongCount = WrongCount_,
+        .Missed = Missed_,
     };
     View_.ShowResults(result);
     View_.CloseToMenu();

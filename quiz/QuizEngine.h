@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "quiz/DrawSource.h"
+#include "quiz/QuizResult.h"
 #include "quiz/QuizSelection.h"
 #include "quiz/QuizView.h"
 #include "verbdata/VerbRecord.h"
@@ -24,10 +25,17 @@ inline constexpr std::string_view NextActionText = "&Weiter >";
 inline constexpr std::string_view RightMark = "ok";
 inline constexpr std::string_view WrongMark = "!!!";
 
-// One quiz: every verb of the selection's range once, in random order; judges
-// the seven rows, reveals the solutions after more than three wrong rows, and
-// counts verbs right and revealed. It talks to its window only through
-// QuizView and holds no Qt.
+// A row's judgement as the last check of the current verb gave it: Unjudged
+// before the verb's first check (and again once NextVerb has cleared the
+// rows), then Right (mark "ok") or Wrong (mark "!!!").
+enum class Verdict { Unjudged, Right, Wrong };
+
+// One quiz: every verb of the selection (its range, or its list of verbs) once,
+// in random order (the same rule for both: one position drawn at a time,
+// rand() % VerbCount, a position already asked drawn again); judges
+// the seven rows, reveals the solutions after more than three wrong rows,
+// counts verbs right and revealed, and keeps the revealed ones (Missed). It
+// talks to its window only through QuizView and holds no Qt.
 //
 // Life of an engine: constructed, StartQuiz (first verb presented, answering),
 // then CheckAnswers until the verb is finished (AwaitingNext), NextVerb to the
@@ -37,8 +45,10 @@ inline constexpr std::string_view WrongMark = "!!!";
 class QuizEngine {
 public:
     // text is the quiz's verb text (UTF-8); it must outlive the engine.
-    // Throws std::invalid_argument unless 1 <= FirstVerb <= LastVerb: the draw
-    // divides by the size of the range, and 0 marks an unused AskedVerbs slot.
+    // Throws std::invalid_argument unless 1 <= FirstVerb <= LastVerb (the draw
+    // divides by the size of the range, and 0 marks an unused AskedVerbs slot),
+    // and for a selection with a list of verbs unless that list is not empty,
+    // holds no verb twice and only verbs of FirstVerb..LastVerb.
     QuizEngine(QuizSelection selection, std::string_view text, QuizView& view, DrawSource& draw = CLibraryDrawSource());
 
     void StartQuiz();  // once, before anything else
@@ -49,6 +59,13 @@ public:
     // collapses runs of spaces inside it. Bytes >= 128 are never white space.
     static std::string NormalizeAnswer(std::string_view text);
 
+    // The judgement of one row: NormalizeAnswer(typed) equals solution byte for
+    // byte, case and accents included, except that the typographic apostrophe
+    // ’ (U+2019, what many keyboards and input methods give for ') and the
+    // plain ' count as the same character on both sides. No other character is
+    // folded: ‘, ´ and ʼ stay different from '.
+    static bool AnswerMatches(std::string_view typed, std::string_view solution);
+
     // For the view's data exchange (ReadAnswers). Rows outside 0..6 are ignored.
     void SetRowInput(int row, std::string text);
 
@@ -56,6 +73,7 @@ public:
     bool HasEnded() const { return Phase_ == Phase::Ended; }
 
     const QuizSelection& Selection() const { return Selection_; }
+    // The number of verbs the quiz asks: the size of the range or of the list.
     int VerbCount() const { return VerbCount_; }
     const std::vector<int>& AskedVerbs() const { return AskedVerbs_; }
     int AskedCount() const { return AskedCount_; }
@@ -71,15 +89,24 @@ public:
     // Rows 0..6; std::out_of_range otherwise.
     const std::string& RowInput(int row) const { return RowInput_.at(row); }
     const std::string& RowMark(int row) const { return RowMark_.at(row); }
+    Verdict RowVerdict(int row) const { return RowVerdict_.at(row); }
     Rgb RowColour(int row) const { return RowColour_.at(row); }
     const std::string& RowSolution(int row) const { return RowSolution_.at(row); }
+
+    // The verbs counted wrong so far, in asking order, each with the rows that
+    // were wrong at its revealing check (see MissedVerb). The results carry
+    // the same list (QuizResult::Missed).
+    const std::vector<MissedVerb>& Missed() const { return Missed_; }
 
 private:
     enum class Phase { Constructed, Answering, Finished, Ended };
 
-    int DrawVerbNumber();
-    bool WasPresented(int verb) const;
-    void PresentVerb();
+    // The quiz's verbs are numbered by position: 0..VerbCount-1, the offset
+    // into the range or the index into the selection's list.
+    int DrawPosition();
+    int VerbAt(int position) const;
+    void PresentVerb(int position);
+    void RecordMissedVerb();  // the current verb, just revealed, with its wrong rows
     void EndQuiz();
 
     QuizSelection Selection_;
@@ -90,7 +117,7 @@ private:
 
     int VerbCount_;
     std::vector<int> AskedVerbs_;
-    // Presented_[n - FirstVerb]: whether verb n is among AskedVerbs_. Answers
+    // Presented_[position]: whether that verb is among AskedVerbs_. Answers
     // the draw loop's question without a walk over all slots.
     std::vector<bool> Presented_;
     int AskedCount_ = 0;
@@ -103,6 +130,8 @@ private:
     int WrongRows_ = 0;
     std::array<std::string, QuizRowCount> RowInput_;
     std::array<std::string, QuizRowCount> RowMark_;
+    std::array<Verdict, QuizRowCount> RowVerdict_{};
     std::array<Rgb, QuizRowCount> RowColour_{};
     std::array<std::string, QuizRowCount> RowSolution_;
+    std::vector<MissedVerb> Missed_;
 };

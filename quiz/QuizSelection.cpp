@@ -1,5 +1,10 @@
 #include "quiz/QuizSelection.h"
 
+#include "quiz/ProgramName.h"
+
+#include <algorithm>
+#include <stdexcept>
+
 #include "catalog/LessonCatalog.h"
 
 QuizSelection MakeQuizSelection(const std::string& tenseLabel, const std::string& fromLesson,
@@ -12,4 +17,37 @@ QuizSelection MakeQuizSelection(const std::string& tenseLabel, const std::string
     selection.ToLesson = toLesson;
     selection.TenseLabel = tenseLabel;
     return selection;
+}
+
+QuizSelection MistakesSelection(const QuizSelection& selection, const QuizResult& result)
+{
+    if (result.TenseLabel != selection.TenseLabel)
+        throw std::invalid_argument("MistakesSelection: the result is of another tense than the selection");
+
+    std::vector<int> verbs;
+    verbs.reserve(result.Missed.size());
+    for (const MissedVerb& missed : result.Missed)
+        verbs.push_back(missed.Verb);
+    std::sort(verbs.begin(), verbs.end());
+    verbs.erase(std::unique(verbs.begin(), verbs.end()), verbs.end());
+
+    QuizSelection round = selection;
+    round.Verbs = std::move(verbs);
+    round.RepeatsMistakes = true;
+    return round;
+}
+
+std::string QuizTitle(const QuizSelection& selection)
+{
+    std::string title = std::string(ProgramName) + " - Verbenabfrage - ";
+    title += selection.TenseLabel;
+    if (selection.RepeatsMistakes) {
+        title += " - Fehler üben";
+    } else {
+        title += " von ";
+        title += selection.FromLesson;
+        title += " bis ";
+        title += selection.ToLesson;
+    }
+    return title;
 }

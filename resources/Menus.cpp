@@ -1,5 +1,6 @@
 // The menu bars of the main menu (105) and of the quiz (106); both end in the
 // same "&Hilfe" popup.
+#include "quiz/QuizEngine.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
 
@@ -19,7 +20,7 @@ constexpr MenuItemTemplate MainMenuItems[] = {
 };
 
 constexpr MenuItemTemplate QuizItems[] = {
-    {Command::Action, "&Fertig!"},
+    {Command::Action, CheckActionText},
     {Command::BackToMenu, "&Hauptmenü"},
     {0, ""},
     {Command::Quit, "&Beenden"},

@@ -1,4 +1,6 @@
 // The quiz: counts, tense, the German infinitive and seven answer rows.
+#include "quiz/ProgramName.h"
+#include "quiz/QuizEngine.h"
 #include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
@@ -57,7 +59,7 @@ constexpr ControlTemplate Controls[] = {
     {SolutionId(6), Text, "[Lösung]", 244, 186, 131, 8},
     {MainMenuButton, ControlKind::PushButton, "H&auptmenü", 15, 208, 50, 14, TabStop},
     {QuitButton, ControlKind::PushButton, "&Beenden", 75, 208, 50, 14, TabStop},
-    {ActionButton, ControlKind::DefaultPushButton, "&Fertig!", 344, 208, 50, 14, TabStop},
+    {ActionButton, ControlKind::DefaultPushButton, CheckActionText, 344, 208, 50, 14, TabStop},
 };
 
 }  // namespace
@@ -65,7 +67,7 @@ constexpr ControlTemplate Controls[] = {
 // The caption is replaced when the quiz initialises.
 const DialogTemplate QuizTemplate103 = {
     Resource::QuizTemplate,
-    "Lexamo 3.0",
+    ProgramName,
     409,
     231,
     "MS Shell Dlg",

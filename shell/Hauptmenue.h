@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalog/LessonCatalog.h"
 #include "platform/Dialog.h"
 #include "resources/ControlIds.h"
 
@@ -32,8 +33,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::string TenseLabel_ = "présent";
-    std::string FromLesson_ = "Leçon 1";
-    std::string ToLesson_ = "Leçon 1";
+    std::string TenseLabel_{LessonCatalog::TenseList.front()};
+    std::string FromLesson_{LessonCatalog::LessonList.front()};
+    std::string ToLesson_{LessonCatalog::LessonList.front()};
     ListControl ToLessonList_;
 };

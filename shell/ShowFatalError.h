@@ -3,11 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "quiz/ProgramName.h"
 #include "verbdata/FatalErrorKind.h"
 
 class Dialog;
 
-inline constexpr std::string_view FatalErrorCaption = "Lexamo 3.0";
+inline constexpr std::string_view FatalErrorCaption = ProgramName;
 
 // The message of a fatal error; text is the file path for FileNotLoadable.
 // Empty for a kind the program does not know.

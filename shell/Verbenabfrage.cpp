@@ -2,16 +2,14 @@
 
 #include <array>
 
-#include "catalog/LessonCatalog.h"
 #include "platform/Application.h"
+#include "quiz/TenseText.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
 #include "shell/EndeAbfrage.h"
 #include "shell/MarkColour.h"
 #include "shell/ShowFatalError.h"
-#include "verbdata/EncryptedTextReader.h"
 #include "verbdata/VerbRecord.h"
-#include "verbdata/Windows1252.h"
 
 namespace {
 
@@ -73,8 +71,7 @@ Verbenabfrage::~Verbenabfrage() = default;
 
 std::string Verbenabfrage::TitleFor(const QuizSelection& selection)
 {
-    return "Lexamo 3.0 - Verbenabfrage - " + selection.TenseLabel + " von " + selection.FromLesson + " bis " +
-        selection.ToLesson;
+    return QuizTitle(selection);
 }
 
 void Verbenabfrage::BuildMessageMap(MessageMap& map)
@@ -149,16 +146,12 @@ bool Verbenabfrage::OnInitDialog()
 
 void Verbenabfrage::LoadVerbText()
 {
-    const std::string path = LessonCatalog::DataFileOfTense(Selection_.TenseLabel);
-    LoadResult loaded = LoadEncryptedText(path);
+    // A file that lacks a verb of the range cannot serve this quiz either: it
+    // is FileNotLoadable with the catalogue's path.
+    LoadedVerbText loaded = LoadTenseText(Selection_.TenseLabel, Selection_.FirstVerb, Selection_.LastVerb);
     if (loaded.Failure)
         ShowFatalError(this, *loaded.Failure);
-    VerbText_ = Windows1252::ToUtf8(loaded.Text);
-
-    // A file that lacks a verb of the range cannot serve this quiz: the
-    // engine would ask an empty prompt that no answer could satisfy.
-    if (!HasCompleteRecords(VerbText_, Selection_.FirstVerb, Selection_.LastVerb))
-        ShowFatalError(this, FatalErrorKind::FileNotLoadable, path);
+    VerbText_ = std::move(loaded.Text);
 }
 
 std::optional<Colour> Verbenabfrage::ControlColour(int id) const
@@ -225,12 +218,17 @@ std::string Verbenabfrage::InputDescription(int row) const
 {
     std::string mark;
     if (Engine_) {
-        const std::string& shown = Engine_->RowMark(row);
         const std::string& solution = Engine_->RowSolution(row);
-        if (shown == RightMark)
+        switch (Engine_->RowVerdict(row)) {
+        case Verdict::Right:
             mark = "richtig";
-        else if (shown == WrongMark)
+            break;
+        case Verdict::Wrong:
             mark = solution.empty() ? "falsch" : "falsch, Lösung: " + solution;
+            break;
+        case Verdict::Unjudged:
+            break;
+        }
     }
     if (row != 0)
         return mark;

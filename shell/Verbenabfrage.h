@@ -41,7 +41,8 @@ public:
     // The running quiz; nullptr before initialisation.
     const QuizEngine* Engine() const { return Engine_.get(); }
 
-    // The dialog's "Lexamo 3.0 - Verbenabfrage - <tense> von <from> bis <to>".
+    // The dialog's title: "Lexamo 3.0 - Verbenabfrage - <tense> von <from> bis <to>", or
+    // "... - <tense> - Fehler üben" for a round of the mistakes (QuizTitle).
     static std::string TitleFor(const QuizSelection& selection);
 
     void OnAction();  // button 1007, Enter, menu 112

@@ -54,8 +54,7 @@ LoadResult LoadEncryptedText(const std::string& path, ChunkObserver* observer)
         if (!file)
             return Failed(FatalErrorKind::FileNotLoadable, path);
 
-        // Room for one chunk plus a block and a terminator, as the format
-        // has always allowed; reads never fill more than a chunk.
+        // Each read takes at most one chunk, which is decrypted in place.
         std::array<std::uint8_t, EncryptedChunkSize + VerbCipher::BlockSize + 1> buffer{};
 
         std::string text;

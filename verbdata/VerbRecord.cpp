@@ -14,23 +14,23 @@ bool IsLineEnd(char c)
 // empty lines count for nothing.
 class LineReader {
 public:
-    LineReader(std::string_view text, std::size_t pos) : Text(text), Pos(pos) {}
+    LineReader(std::string_view text, std::size_t pos) : Text_(text), Pos_(pos) {}
 
     std::optional<std::string_view> Next()
     {
-        while (Pos < Text.size() && IsLineEnd(Text[Pos]))
-            ++Pos;
-        if (Pos >= Text.size())
+        while (Pos_ < Text_.size() && IsLineEnd(Text_[Pos_]))
+            ++Pos_;
+        if (Pos_ >= Text_.size())
             return std::nullopt;
-        const std::size_t start = Pos;
-        while (Pos < Text.size() && !IsLineEnd(Text[Pos]))
-            ++Pos;
-        return Text.substr(start, Pos - start);
+        const std::size_t start = Pos_;
+        while (Pos_ < Text_.size() && !IsLineEnd(Text_[Pos_]))
+            ++Pos_;
+        return Text_.substr(start, Pos_ - start);
     }
 
 private:
-    std::string_view Text;
-    std::size_t Pos;
+    std::string_view Text_;
+    std::size_t Pos_;
 };
 
 std::string_view TrimHashes(std::string_view field)
@@ -136,11 +136,11 @@ VerbRecord FindVerbRecord(std::string_view text, int number)
     }
 }
 
-VerbRecordIndex::VerbRecordIndex(std::string_view text, int first, int last) : Text(text), First(first)
+VerbRecordIndex::VerbRecordIndex(std::string_view text, int first, int last) : Text_(text), First_(first)
 {
     if (first > last)
         return;
-    Entries.resize(static_cast<std::size_t>(static_cast<long long>(last) - first + 1));
+    Entries_.resize(static_cast<std::size_t>(static_cast<long long>(last) - first + 1));
 
     // A record whose marker line has passed counts its field lines until it
     // has eight (complete) or a line with a marker comes first (incomplete).
@@ -177,7 +177,7 @@ VerbRecordIndex::VerbRecordIndex(std::string_view text, int first, int last) : T
                 continue;
             lineHasMarker = true;
             if (const std::optional<std::size_t> at = SlotOf(marker->Number)) {
-                Entry* entry = &Entries[*at];
+                Entry* entry = &Entries_[*at];
                 if (entry->First == NotFound) {
                     entry->First = marker->Offset;
                     startedOnThisLine.push_back(entry);
@@ -205,8 +205,8 @@ VerbRecordIndex::VerbRecordIndex(std::string_view text, int first, int last) : T
 
 std::optional<std::size_t> VerbRecordIndex::SlotOf(int number) const
 {
-    const long long at = static_cast<long long>(number) - First;
-    if (at < 0 || at >= static_cast<long long>(Entries.size()))
+    const long long at = static_cast<long long>(number) - First_;
+    if (at < 0 || at >= static_cast<long long>(Entries_.size()))
         return std::nullopt;
     return static_cast<std::size_t>(at);
 }
@@ -214,17 +214,17 @@ std::optional<std::size_t> VerbRecordIndex::SlotOf(int number) const
 const VerbRecordIndex::Entry* VerbRecordIndex::EntryOf(int number) const
 {
     const std::optional<std::size_t> at = SlotOf(number);
-    return at ? &Entries[*at] : nullptr;
+    return at ? &Entries_[*at] : nullptr;
 }
 
 VerbRecord VerbRecordIndex::Find(int number) const
 {
     const Entry* entry = EntryOf(number);
     if (!entry)
-        return FindVerbRecord(Text, number);
+        return FindVerbRecord(Text_, number);
     if (entry->First == NotFound)
         return {};
-    return RecordAt(Text, entry->First);
+    return RecordAt(Text_, entry->First);
 }
 
 std::optional<std::size_t> VerbRecordIndex::MarkerOffset(int number) const
@@ -251,7 +251,7 @@ bool VerbRecordIndex::IsComplete(int number) const
 
 bool VerbRecordIndex::AllComplete() const
 {
-    for (const Entry& entry : Entries) {
+    for (const Entry& entry : Entries_) {
         if (!entry.Complete)
             return false;
     }

@@ -76,12 +76,12 @@ private:
     };
     static constexpr std::size_t NotFound = std::string_view::npos;
 
-    std::optional<std::size_t> SlotOf(int number) const;  // number's place in Entries
+    std::optional<std::size_t> SlotOf(int number) const;  // number's place in Entries_
     const Entry* EntryOf(int number) const;
 
-    std::string_view Text;
-    int First;
-    std::vector<Entry> Entries;  // one per number of the range
+    std::string_view Text_;
+    int First_;
+    std::vector<Entry> Entries_;  // one per number of the range
 };
 
 // True when every verb number from first to last has a complete record in

@@ -20,12 +20,12 @@
 
 #include "catalog/LessonCatalog.h"
 #include "platform/Application.h"
+#include "platform/qt/QtDialogWindow.h"
+#include "quiz/TenseText.h"
 #include "shell/Hauptmenue.h"
 #include "shell/Verbenabfrage.h"
 #include "support/QuietPlatformWarnings.h"
-#include "verbdata/EncryptedTextReader.h"
 #include "verbdata/VerbRecord.h"
-#include "verbdata/Windows1252.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void InMainMenu(const char* toLesson, const std::function<void(Hauptmenue&)>& bo
     Hauptmenue menu;
     Application::Instance().SetMainWindow(&menu);
     Later([&] {
-        auto* to = menu.ControlAs<QComboBox>(Hauptmenue::ToList);
+        auto* to = QtWindowOf(menu).ControlAs<QComboBox>(Hauptmenue::ToList);
         to->setCurrentIndex(to->findText(QString::fromUtf8(toLesson)));
         body(menu);
         menu.EndDialog(IdCancel);
@@ -64,11 +64,11 @@ void OkToQuizShown(benchmark::State& state)
             const Clock::time_point start = Clock::now();
             Clock::duration elapsed{};
             Later([&] {  // the first thing the quiz's run does once the window is up
-                Q* quiz = qobject_cast<Q*>(Application::Instance().MainWindow());
-                if (!quiz || !quiz->isVisible()) {
+                Q* quiz = dynamic_cast<Q*>(Application::Instance().MainWindow());
+                if (!quiz || !QtWindowOf(*quiz).isVisible()) {
                     state.SkipWithError("the quiz did not come up");
                 } else {
-                    quiz->repaint();
+                    QtWindowOf(*quiz).repaint();
                     elapsed = Clock::now() - start;
                     quiz->SendCommand(Q::MainMenuButton);
                 }
@@ -85,18 +85,18 @@ BENCHMARK(OkToQuizShown)->Arg(0)->Arg(1)->ArgName("whole_course")->UseManualTime
 // of verbs is left and a new one started.
 void CheckThroughTheDialog(benchmark::State& state)
 {
-    const LoadResult loaded = LoadEncryptedText(LessonCatalog::DataFileOfTense("présent"));
+    const LoadedVerbText loaded = LoadTenseText("présent", 1, LessonCatalog::VerbCountOfTense("présent"));
     if (loaded.Failure) {
         state.SkipWithError("no course data: run from the build folder");
         return;
     }
-    const std::string text = Windows1252::ToUtf8(loaded.Text);
+    const std::string& text = loaded.Text;
 
     InMainMenu("Leçon 29", [&](Hauptmenue& menu) {
         bool running = state.KeepRunning();
         while (running) {
             Later([&] {
-                Q* quiz = qobject_cast<Q*>(Application::Instance().MainWindow());
+                Q* quiz = dynamic_cast<Q*>(Application::Instance().MainWindow());
                 if (!quiz) {
                     state.SkipWithError("the quiz did not come up");
                     running = false;
@@ -105,7 +105,8 @@ void CheckThroughTheDialog(benchmark::State& state)
                 while (running) {
                     const VerbRecord record = FindVerbRecord(text, quiz->Engine()->CurrentVerb());
                     for (int row = 0; row < QuizRowCount; ++row)
-                        quiz->ControlAs<QLineEdit>(Q::InputId(row))
+                        QtWindowOf(*quiz)
+                            .ControlAs<QLineEdit>(Q::InputId(row))
                             ->setText(QString::fromStdString(record.Solutions[row]));
                     QCoreApplication::processEvents();
 

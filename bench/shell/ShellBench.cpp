@@ -10,6 +10,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "platform/qt/QtDialogWindow.h"
 #include "shell/EndeAbfrage.h"
 #include "shell/Hauptmenue.h"
 #include "shell/LexamoApp.h"
@@ -25,12 +26,12 @@ constexpr char StartupChildFlag[] = "--start-to-main-menu";
 // once it is on the screen.
 class EndOnFirstPaint : public QObject {
 public:
-    explicit EndOnFirstPaint(Dialog& dialog) : Dialog_(dialog) { dialog.installEventFilter(this); }
+    explicit EndOnFirstPaint(Dialog& dialog) : Dialog_(dialog) { QtWindowOf(dialog).installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &Dialog_ && event->type() == QEvent::Paint)
+        if (watched == &QtWindowOf(Dialog_) && event->type() == QEvent::Paint)
             Dialog_.EndDialog(IdCancel);
         return false;
     }
@@ -48,7 +49,7 @@ int RunStartupChild(int argc, char** argv)
     protected:
         bool eventFilter(QObject* watched, QEvent* event) override
         {
-            if (event->type() == QEvent::Paint && qobject_cast<Hauptmenue*>(watched))
+            if (event->type() == QEvent::Paint && dynamic_cast<Hauptmenue*>(DialogOf(watched)))
                 std::_Exit(0);
             return false;
         }

@@ -13,8 +13,8 @@
 #include "tools/lexamo-data/CourseCheck.h"
 #include "verbdata/EncryptedTextReader.h"
 #include "verbdata/VerbCipher.h"
+#include "verbdata/VerbFile.h"
 #include "verbdata/VerbRecord.h"
-#include "verbdata/Windows1252.h"
 
 namespace fs = std::filesystem;
 
@@ -177,16 +177,12 @@ void BM_LoadAndCheck50MB(benchmark::State& state)
 {
     const HashCipherFile& file = HashFile();
     for (auto _ : state) {
-        const LoadResult loaded = LoadEncryptedText(file.Path);
+        const LoadedVerbText loaded = LoadVerbFile(file.Path, 1, 366);
         if (loaded.Failure) {
-            state.SkipWithError("data file could not be read");
+            state.SkipWithError("data file could not be read, or the course is not complete");
             break;
         }
-        const std::string text = Windows1252::ToUtf8(loaded.Text);
-        const bool complete = HasCompleteRecords(text, 1, 366);
-        if (!complete)
-            state.SkipWithError("the course should be complete");
-        benchmark::DoNotOptimize(complete);
+        benchmark::DoNotOptimize(loaded.Text.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.Size));
 }

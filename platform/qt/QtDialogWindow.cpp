@@ -84,6 +84,7 @@ QtDialogWindow::QtDialogWindow(Dialog& dialog, const DialogTemplate& dialogTempl
     : Dialog_(dialog), Template_(dialogTemplate)
 {
     InstallAccessibleControls();
+    setObjectName(QStringLiteral("template%1").arg(Template_.Id));
     Qt::WindowFlags flags = (Template_.Style & WindowStyle::AppWindow) ? Qt::Window : Qt::Dialog;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (Template_.Style & WindowStyle::MinimizeBox)
@@ -460,4 +461,10 @@ void QtDialogWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);  // Enter presses the default button, Escape is reject()
+}
+
+Dialog* DialogOf(const QObject* object)
+{
+    const auto* window = qobject_cast<const QtDialogWindow*>(object);
+    return window ? &window->Owner() : nullptr;
 }

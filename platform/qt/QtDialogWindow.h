@@ -117,3 +117,6 @@ private:
 
 // The Qt window of a dialog.
 QtDialogWindow& QtWindowOf(const Dialog& dialog);
+
+// The dialog whose window object is, or nullptr.
+Dialog* DialogOf(const QObject* object);

@@ -126,8 +126,6 @@ void ReportLaunchFailure(Dialog* requester)
     ShowMessageBox(requester, ExecutableBaseName().toStdString(), "Failed to launch help.", MessageIcon::Warning);
 }
 
-// The running viewer, started if need be; nullptr when it cannot be started,
-// a missing collection included.
 // The viewer speaks German whatever the system's language: Qt reads the
 // language of its texts from these variables, and an LC_ALL of the user's
 // would override them. The character set stays UTF-8.
@@ -160,6 +158,8 @@ QStringList ViewerGeometry(const QWidget* requester)
             QStringLiteral("%1x%2+%3+%4").arg(width).arg(height).arg(topLeft.x()).arg(topLeft.y())};
 }
 
+// The running viewer, started if need be; nullptr when it cannot be started,
+// a missing collection included.
 QProcess* RunningViewer(const QWidget* requester)
 {
     QPointer<QProcess>& viewer = Viewer();

@@ -20,11 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "catalog/LessonCatalog.h"
+#include "quiz/TenseText.h"
 #include "tests/support/XServer.h"
-#include "verbdata/EncryptedTextReader.h"
 #include "verbdata/VerbRecord.h"
-#include "verbdata/Windows1252.h"
 
 namespace {
 
@@ -213,9 +211,9 @@ std::string MarksOn(const QImage& quiz)
 
 VerbRecord PresentRecord(int verb)
 {
-    const LoadResult loaded = LoadEncryptedText(LessonCatalog::DataFileOfTense("présent"));
+    const LoadedVerbText loaded = LoadTenseText("présent", verb, verb);
     EXPECT_FALSE(loaded.Failure) << "run the test from the build folder, where Verben is";
-    return FindVerbRecord(Windows1252::ToUtf8(loaded.Text), verb);
+    return FindVerbRecord(loaded.Text, verb);
 }
 
 TEST_F(EndToEndTest, QuizFromTheKeyboardThenResultsMenuAndQuit)

@@ -1,4 +1,4 @@
-#include "shell/LexamoHelp.h"
+#include "platform/HelpViewer.h"
 #include "tests/help/HelpTestSupport.h"
 
 #include <QHelpContentModel>
@@ -33,7 +33,8 @@ TEST(HelpCollection, EachDialogsContextTopicOpensThePageAboutIt)
     ASSERT_TRUE(engine) << "cannot open " LEXAMO_BUILD_DIR "/lexamo.qhc";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.templateId);
-        const QList<QHelpLink> links = engine->documentsForIdentifier(LexamoHelp::ContextIdentifier(c.templateId));
+        const QList<QHelpLink> links =
+            engine->documentsForIdentifier(QString::fromStdString(HelpViewer::ContextIdentifier(c.templateId)));
         ASSERT_EQ(links.size(), 1);
         EXPECT_EQ(links.front().url.fileName(), QString::fromUtf8(c.page));
         const QString text = QString::fromUtf8(engine->fileData(links.front().url));

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/Application.h"
+#include "platform/qt/QtDialogWindow.h"
 #include "resources/ResourceIds.h"
 #include "shell/EndeAbfrage.h"
 #include "shell/Hauptmenue.h"
@@ -27,7 +28,7 @@ using Q = Verbenabfrage;
 
 Hauptmenue& Menu()
 {
-    auto* menu = qobject_cast<Hauptmenue*>(Application::Instance().MainWindow());
+    auto* menu = dynamic_cast<Hauptmenue*>(Application::Instance().MainWindow());
     EXPECT_NE(menu, nullptr);
     return *menu;
 }
@@ -37,7 +38,7 @@ template <class T>
 T* Innermost()
 {
     const auto& runs = Application::Instance().ModalRuns();
-    return runs.empty() ? nullptr : qobject_cast<T*>(runs.back());
+    return runs.empty() ? nullptr : dynamic_cast<T*>(runs.back());
 }
 
 // A key as the window system delivers it: to the window, which QApplication
@@ -90,14 +91,15 @@ TEST_F(HelpInTheProgram, F1AsksForTheTopicOfTheDialogWithTheFocus)
 {
     Later([&] {
         Hauptmenue& menu = Menu();
-        F1To(menu.Control(Hauptmenue::TenseList), "0x20066");
+        F1To(QtWindowOf(menu).Control(Hauptmenue::TenseList), "0x20066");
 
         Later([&] {
             auto* about = Innermost<LexamoInfo>();
             ASSERT_NE(about, nullptr);
-            ASSERT_TRUE(WaitProcessingEvents([&] { return QApplication::focusWidget() == about->Control(IdCancel); }));
-            PressKey(about->Control(IdCancel), Qt::Key_F1, Qt::ShiftModifier);
-            F1To(about->Control(IdCancel), "0x20078");
+            ASSERT_TRUE(WaitProcessingEvents(
+                [&] { return QApplication::focusWidget() == QtWindowOf(*about).Control(IdCancel); }));
+            PressKey(QtWindowOf(*about).Control(IdCancel), Qt::Key_F1, Qt::ShiftModifier);
+            F1To(QtWindowOf(*about).Control(IdCancel), "0x20078");
             about->SendCommand(IdCancel);
         });
         menu.SendCommand(Command::About);
@@ -105,15 +107,15 @@ TEST_F(HelpInTheProgram, F1AsksForTheTopicOfTheDialogWithTheFocus)
         Later([&] {
             Q* quiz = RunningQuiz();
             ASSERT_NE(quiz, nullptr);
-            QWidget* row3 = quiz->Control(Q::InputId(3));
+            QWidget* row3 = QtWindowOf(*quiz).Control(Q::InputId(3));
             QTest::mouseClick(row3, Qt::LeftButton);
             F1To(row3, "0x20067");
 
             Later([&] {
                 auto* about = Innermost<LexamoInfo>();
                 ASSERT_NE(about, nullptr);
-                EXPECT_EQ(about->parentWidget(), quiz);
-                F1To(about->Control(IdCancel), "0x20078");
+                EXPECT_EQ(QtWindowOf(*about).parentWidget(), &QtWindowOf(*quiz));
+                F1To(QtWindowOf(*about).Control(IdCancel), "0x20078");
                 about->SendCommand(IdCancel);
             });
             quiz->SendCommand(Command::About);
@@ -129,7 +131,7 @@ TEST_F(HelpInTheProgram, F1AsksForTheTopicOfTheDialogWithTheFocus)
             Later([&] {
                 auto* results = Innermost<EndeAbfrage>();
                 ASSERT_NE(results, nullptr);
-                F1To(results->Control(IdCancel), "0x20068");
+                F1To(QtWindowOf(*results).Control(IdCancel), "0x20068");
                 results->SendCommand(IdCancel);
             });
             quiz->SendCommand(Q::ActionButton);
@@ -147,7 +149,7 @@ TEST_F(HelpInTheProgram, F1AsksForTheTopicOfTheDialogWithTheFocus)
 // Opens the help from a dialog's "&Hilfe" menu and waits for the viewer.
 void OpenHelpIn(Dialog& dialog, const ViewerStandIn& viewer)
 {
-    dialog.MenuCommand(Command::Help)->trigger();
+    QtWindowOf(dialog).MenuCommand(Command::Help)->trigger();
     ASSERT_TRUE(viewer.WaitForCommand(QStringLiteral("show contents")));
 }
 
@@ -181,15 +183,15 @@ TEST(HelpWithTheMainMenu, TheViewerEndsWhenTheMainMenuGoes)
         {"menu Escape",
          [](Hauptmenue& menu, const ViewerStandIn& viewer) {
              OpenHelpIn(menu, viewer);
-             PressKey(menu.Control(Hauptmenue::TenseList), Qt::Key_Escape);
+             PressKey(QtWindowOf(menu).Control(Hauptmenue::TenseList), Qt::Key_Escape);
          }},
         {"menu close box",
          [](Hauptmenue& menu, const ViewerStandIn& viewer) {
              OpenHelpIn(menu, viewer);
-             menu.close();
+             QtWindowOf(menu).close();
          }},
         {"quiz &Beenden", fromQuiz([](Q& quiz) { quiz.SendCommand(Q::QuitButton); })},
-        {"quiz close box", fromQuiz([](Q& quiz) { quiz.close(); })},
+        {"quiz close box", fromQuiz([](Q& quiz) { QtWindowOf(quiz).close(); })},
         {"quiz H&auptmenü, then menu &Beenden",
          [fromQuiz](Hauptmenue& menu, const ViewerStandIn& viewer) {
              fromQuiz([](Q& quiz) { quiz.SendCommand(Q::MainMenuButton); })(menu, viewer);

@@ -1,4 +1,5 @@
 #include "tests/help/HelpTestSupport.h"
+#include "platform/qt/QtDialogWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,7 +16,8 @@
 #include <csignal>
 #include <sys/types.h>
 
-#include "shell/LexamoHelp.h"
+#include "platform/HelpViewer.h"
+#include "platform/qt/QtHelpViewer.h"
 
 namespace {
 
@@ -64,14 +66,14 @@ ViewerStandIn::ViewerStandIn()
     file.close();
     if (!file.setPermissions(file.permissions() | QFile::ExeOwner))
         return;
-    LexamoHelp::SetViewerProgram(script);
+    HelpViewer::SetViewerProgram(script);
     Ready_ = true;
 }
 
 ViewerStandIn::~ViewerStandIn()
 {
-    LexamoHelp::CloseHelp();
-    LexamoHelp::SetViewerProgram(QString());
+    HelpViewer::Close();
+    HelpViewer::SetViewerProgram(QString());
 }
 
 QString ViewerStandIn::File(const char* name) const
@@ -115,12 +117,24 @@ bool ViewerStandIn::WaitForCommand(const QString& command) const
     return WaitProcessingEvents([&] { return Commands().contains(command); });
 }
 
-Requester::Requester()
+namespace {
+
+constexpr ControlTemplate RequesterControls[] = {
+    {100, ControlKind::Edit, "  parlons", 10, 10, 100, 12, ControlStyle::TabStop},
+};
+constexpr DialogTemplate RequesterTemplate = {
+    901, "Lexamo 3.0 - Hauptmenü", 120, 40, "MS Shell Dlg", 8, nullptr, WindowStyle::None, RequesterControls,
+};
+
+}  // namespace
+
+ProbeDialog::ProbeDialog() : Dialog(RequesterTemplate)
 {
-    auto* layout = new QVBoxLayout(&dialog);
-    edit = new QLineEdit(QStringLiteral("  parlons"), &dialog);
-    layout->addWidget(edit);
-    dialog.setWindowTitle(QStringLiteral("Lexamo 3.0 - Hauptmenü"));
+}
+
+Requester::Requester() : dialog(QtWindowOf(probe))
+{
+    edit = QtWindowOf(probe).ControlAs<QLineEdit>(100);
     dialog.show();
 }
 

@@ -10,9 +10,16 @@
 #include <functional>
 #include <memory>
 
+#include "platform/Dialog.h"
 #include "tests/support/WaitProcessingEvents.h"
 
 class QHelpEngineCore;
+
+// A dialog of the framework with nothing of its own, as a requester of help.
+class ProbeDialog : public Dialog {
+public:
+    ProbeDialog();
+};
 class QLineEdit;
 class QWidget;
 
@@ -57,7 +64,8 @@ private:
 class Requester {
 public:
     Requester();
-    QDialog dialog;
+    ProbeDialog probe;  // a dialog of the framework, shown, with an input
+    QDialog& dialog;  // its window
     QLineEdit* edit = nullptr;
 };
 

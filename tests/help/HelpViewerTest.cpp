@@ -1,4 +1,5 @@
-#include "shell/LexamoHelp.h"
+#include "platform/HelpViewer.h"
+#include "platform/qt/QtHelpViewer.h"
 #include "tests/help/HelpTestSupport.h"
 
 #include <QApplication>
@@ -24,18 +25,18 @@
 
 namespace {
 
-class HelpViewer : public testing::Test {
+class HelpViewerTest : public testing::Test {
 protected:
     void TearDown() override
     {
-        LexamoHelp::CloseHelp();
-        LexamoHelp::SetViewerProgram(QString());
+        HelpViewer::Close();
+        HelpViewer::SetViewerProgram(QString());
     }
 
     QTemporaryDir dir;
 };
 
-TEST_F(HelpViewer, AViewerThatCannotStartGivesTheFailureBoxAndLeavesTheDialogAsItWas)
+TEST_F(HelpViewerTest, AViewerThatCannotStartGivesTheFailureBoxAndLeavesTheDialogAsItWas)
 {
     ASSERT_TRUE(dir.isValid());
     const QString notExecutable = dir.filePath(QStringLiteral("viewer.txt"));
@@ -55,21 +56,21 @@ TEST_F(HelpViewer, AViewerThatCannotStartGivesTheFailureBoxAndLeavesTheDialogAsI
     };
     struct Request {
         const char* label;
-        std::function<void(QWidget*)> run;
+        std::function<void(Dialog*)> run;
     };
     const Request requests[] = {
-        {"ShowHelp", [](QWidget* w) { LexamoHelp::ShowHelp(w); }},
-        {"ShowContextHelp", [](QWidget* w) { LexamoHelp::ShowContextHelp(w, 103); }},
+        {"ShowHelp", [](Dialog* d) { HelpViewer::ShowContents(d); }},
+        {"ShowContextHelp", [](Dialog* d) { HelpViewer::ShowTopic(d, 103); }},
     };
 
     for (const Case& viewer : viewers) {
         for (const Request& request : requests) {
             SCOPED_TRACE(std::string(viewer.label) + ", " + request.label);
-            LexamoHelp::SetViewerProgram(viewer.viewer);
+            HelpViewer::SetViewerProgram(viewer.viewer);
             Requester requester;
             const QRect geometry = requester.dialog.geometry();
 
-            const SeenBox box = RunExpectingBox([&] { request.run(&requester.dialog); });
+            const SeenBox box = RunExpectingBox([&] { request.run(&requester.probe); });
 
             ASSERT_TRUE(box.shown);
             EXPECT_EQ(box.icon, QMessageBox::Warning);
@@ -103,7 +104,7 @@ TEST_F(StandInViewer, ShowHelpOpensTheContentsOfTheCollectionBesideTheExecutable
     // A user's English locale does not make the viewer English.
     const QByteArray userLocale = qgetenv("LC_ALL");
     qputenv("LC_ALL", "en_US.UTF-8");
-    LexamoHelp::ShowHelp(&requester.dialog);
+    HelpViewer::ShowContents(&requester.probe);
     qputenv("LC_ALL", userLocale);
     ASSERT_TRUE(viewer.WaitForCommand(QStringLiteral("syncContents")));
 
@@ -151,7 +152,7 @@ TEST_F(StandInViewer, ShowHelpOpensTheContentsOfTheCollectionBesideTheExecutable
 // request has arrived; it is asked once more to mark the page it shows.
 TEST_F(StandInViewer, AFreshViewerIsAskedAgainToMarkThePageInItsContents)
 {
-    LexamoHelp::ShowContextHelp(&requester.dialog, 103);
+    HelpViewer::ShowTopic(&requester.probe, 103);
     ASSERT_TRUE(viewer.WaitForCommand(QStringLiteral("syncContents")));
     QElapsedTimer waited;
     waited.start();
@@ -169,10 +170,10 @@ TEST_F(StandInViewer, ContextHelpAsksTheRunningViewerForEachTemplatesIdentifier)
     const Case cases[] = {{102, "0x20066"}, {103, "0x20067"}, {104, "0x20068"}, {120, "0x20078"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.templateId);
-        LexamoHelp::ShowContextHelp(&requester.dialog, c.templateId);
+        HelpViewer::ShowTopic(&requester.probe, c.templateId);
         EXPECT_TRUE(viewer.WaitForCommand(QStringLiteral("activateIdentifier ") + QString::fromLatin1(c.identifier)));
     }
-    LexamoHelp::ShowHelp(&requester.dialog);
+    HelpViewer::ShowContents(&requester.probe);
     EXPECT_TRUE(viewer.WaitForCommand(QStringLiteral("show contents")));
     EXPECT_EQ(viewer.Starts().size(), 1) << "each request started a viewer of its own";
     EXPECT_EQ(viewer.Requests().size(), 5);
@@ -180,27 +181,27 @@ TEST_F(StandInViewer, ContextHelpAsksTheRunningViewerForEachTemplatesIdentifier)
 
 TEST_F(StandInViewer, CloseHelpEndsTheViewerItStarted)
 {
-    LexamoHelp::CloseHelp();  // nothing started yet: nothing to do
+    HelpViewer::Close();  // nothing started yet: nothing to do
 
-    LexamoHelp::ShowHelp(&requester.dialog);
+    HelpViewer::ShowContents(&requester.probe);
     ASSERT_TRUE(WaitProcessingEvents([&] { return !viewer.Starts().isEmpty(); }));
     const qint64 pid = viewer.LastPid();
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(ProcessExists(pid));
 
-    LexamoHelp::CloseHelp();
+    HelpViewer::Close();
     EXPECT_FALSE(ProcessExists(pid));
-    LexamoHelp::CloseHelp();  // a second close finds nothing to end
+    HelpViewer::Close();  // a second close finds nothing to end
 
     // Help asked for again after the close starts a new viewer.
-    LexamoHelp::ShowContextHelp(&requester.dialog, 104);
+    HelpViewer::ShowTopic(&requester.probe, 104);
     EXPECT_TRUE(viewer.WaitForCommand(QStringLiteral("activateIdentifier 0x20068")));
     EXPECT_EQ(viewer.Starts().size(), 2);
 }
 
 TEST_F(StandInViewer, AViewerTheUserClosedIsStartedAgain)
 {
-    LexamoHelp::ShowHelp(&requester.dialog);
+    HelpViewer::ShowContents(&requester.probe);
     ASSERT_TRUE(WaitProcessingEvents([&] { return !viewer.Starts().isEmpty(); }));
     const qint64 pid = viewer.LastPid();
     ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
@@ -208,7 +209,7 @@ TEST_F(StandInViewer, AViewerTheUserClosedIsStartedAgain)
     // clicks of the user.
     ASSERT_TRUE(WaitProcessingEvents([&] { return !ProcessExists(pid); }));
 
-    LexamoHelp::ShowContextHelp(&requester.dialog, 103);
+    HelpViewer::ShowTopic(&requester.probe, 103);
     EXPECT_TRUE(viewer.WaitForCommand(QStringLiteral("activateIdentifier 0x20067")));
     EXPECT_EQ(viewer.Starts().size(), 2);
 }

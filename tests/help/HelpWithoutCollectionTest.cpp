@@ -1,7 +1,8 @@
 // The program copied on its own: no help collection beside the executable.
 // This test binary is built into a folder of its own for that reason.
 
-#include "shell/LexamoHelp.h"
+#include "platform/HelpViewer.h"
+#include "platform/qt/QtHelpViewer.h"
 #include "tests/help/HelpTestSupport.h"
 
 #include <QApplication>
@@ -28,18 +29,18 @@ TEST(HelpWithoutCollection, EveryRequestGivesTheFailureBoxAndLeavesTheDialogAsIt
     ASSERT_TRUE(viewer.IsReady());
     struct Request {
         const char* label;
-        std::function<void(QWidget*)> run;
+        std::function<void(Dialog*)> run;
     };
     const Request requests[] = {
-        {"ShowHelp", [](QWidget* w) { LexamoHelp::ShowHelp(w); }},
-        {"ShowContextHelp", [](QWidget* w) { LexamoHelp::ShowContextHelp(w, 102); }},
+        {"ShowHelp", [](Dialog* d) { HelpViewer::ShowContents(d); }},
+        {"ShowContextHelp", [](Dialog* d) { HelpViewer::ShowTopic(d, 102); }},
     };
     for (const Request& request : requests) {
         SCOPED_TRACE(request.label);
         Requester requester;
         const QRect geometry = requester.dialog.geometry();
 
-        const SeenBox box = RunExpectingBox([&] { request.run(&requester.dialog); });
+        const SeenBox box = RunExpectingBox([&] { request.run(&requester.probe); });
 
         ASSERT_TRUE(box.shown) << "no box: the user would see nothing at all";
         EXPECT_EQ(box.icon, QMessageBox::Warning);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"
+#include "platform/qt/QtDialogWindow.h"
 #include "tests/platform/ModalRun.h"
 #include "tests/platform/ProbeDialog.h"
 
@@ -58,11 +59,11 @@ TEST_F(ApplicationTest, ADialogWithoutParentIsOwnedByTheOpenMainWindowDuringItsR
     App.SetMainWindow(&main);
     RunModal(main, [&] {
         RunModal(box, [&] {
-            EXPECT_EQ(box.parentWidget(), &main);
-            EXPECT_TRUE(box.isModal());
+            EXPECT_EQ(QtWindowOf(box).parentWidget(), &QtWindowOf(main));
+            EXPECT_TRUE(QtWindowOf(box).isModal());
             box.EndDialog(IdCancel);
         });
-        EXPECT_EQ(box.parentWidget(), nullptr);
+        EXPECT_EQ(QtWindowOf(box).parentWidget(), nullptr);
         EXPECT_EQ(App.MainWindow(), &main);
         EXPECT_TRUE(main.IsWindowOpen());
         main.EndDialog(IdCancel);
@@ -78,7 +79,7 @@ TEST_F(ApplicationTest, TheMainWindowItselfOrOneNotYetOpenOwnsNothing)
     RunModal(menu, [&] {
         App.SetMainWindow(&quiz);
         RunModal(quiz, [&] {
-            EXPECT_EQ(quiz.parentWidget(), nullptr);
+            EXPECT_EQ(QtWindowOf(quiz).parentWidget(), nullptr);
             App.SetMainWindow(&menu);
             quiz.EndDialog(IdCancel);
         });
@@ -89,7 +90,7 @@ TEST_F(ApplicationTest, TheMainWindowItselfOrOneNotYetOpenOwnsNothing)
     probe::Dialog notOpen;
     App.SetMainWindow(&notOpen);
     RunModal(quiz, [&] {
-        EXPECT_EQ(quiz.parentWidget(), nullptr);
+        EXPECT_EQ(QtWindowOf(quiz).parentWidget(), nullptr);
         quiz.EndDialog(IdCancel);
     });
 }
@@ -106,7 +107,7 @@ TEST_F(ApplicationTest, WhenTheMainWindowsRunEndsEveryRunEnds)
     const int menuResult = RunModal(menu, [&] {
         App.SetMainWindow(&quiz);
         // Escape in a quiz that does not hand the main window back first.
-        quizResult = RunModal(quiz, [&] { QTest::keyClick(quiz.focusWidget(), Qt::Key_Escape); });
+        quizResult = RunModal(quiz, [&] { QTest::keyClick(QtWindowOf(quiz).focusWidget(), Qt::Key_Escape); });
         ended.push_back("quiz");
         EXPECT_EQ(App.MainWindow(), nullptr);
         EXPECT_TRUE(App.QuitPending());
@@ -175,7 +176,7 @@ TEST_F(ApplicationTest, F1AsksForTheTopicOfTheDialogWithTheFocus)
         probe::Dialog dialog;
         App.HelpAsked.clear();
         RunModal(dialog, [&] {
-            QTest::keyClick(dialog.Control(probe::Edit), Qt::Key_F1, c.Modifiers);
+            QTest::keyClick(QtWindowOf(dialog).Control(probe::Edit), Qt::Key_F1, c.Modifiers);
             EXPECT_TRUE(dialog.IsWindowOpen());
             dialog.EndDialog(IdCancel);
         });

@@ -17,7 +17,7 @@ TEST(ControlLabels, SpokenLabelDropsTheMnemonicAndTheColon)
     };
     for (const Case& c : {Case{"Zeit:", "Zeit"}, Case{"&von", "von"}, Case{"je/j'", "je/j'"},
                           Case{"Fragen && Antworten:", "Fragen & Antworten"}, Case{" bis : ", "bis"}})
-        EXPECT_EQ(SpokenLabel(c.Shown).toStdString(), c.Spoken) << c.Shown;
+        EXPECT_EQ(SpokenLabel(c.Shown), c.Spoken) << c.Shown;
 }
 
 constexpr ControlKind Text = ControlKind::Text;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"
+#include "platform/qt/QtDialogWindow.h"
 #include "tests/platform/ModalRun.h"
 #include "tests/platform/ProbeDialog.h"
 
@@ -34,7 +35,7 @@ TEST(DataExchange, WritingSelectsTheFirstEntryThatBeginsWithTheTextIgnoringCase)
     };
     for (const Case& c : cases) {
         probe::Dialog dialog;
-        auto* list = dialog.ControlAs<QComboBox>(probe::List);
+        auto* list = QtWindowOf(dialog).ControlAs<QComboBox>(probe::List);
         list->setCurrentIndex(1);
         dialog.Choice = c.Field;
         dialog.UpdateData(false);
@@ -45,7 +46,7 @@ TEST(DataExchange, WritingSelectsTheFirstEntryThatBeginsWithTheTextIgnoringCase)
 TEST(DataExchange, ReadingGivesTheSelectedEntryOrAnEmptyText)
 {
     probe::Dialog dialog;
-    auto* list = dialog.ControlAs<QComboBox>(probe::List);
+    auto* list = QtWindowOf(dialog).ControlAs<QComboBox>(probe::List);
     list->setCurrentIndex(2);
     dialog.UpdateData(true);
     EXPECT_EQ(dialog.Choice, "leçon 10");
@@ -62,13 +63,13 @@ TEST(DataExchange, TextsAndNumbersGoBothWays)
     dialog.ValueText = "Ça va";
     dialog.Count = 42;
     dialog.UpdateData(false);
-    EXPECT_EQ(dialog.ControlAs<QLineEdit>(probe::Edit)->text(), Text("  vais m'habiller  "));
-    EXPECT_EQ(dialog.ControlAs<QLabel>(probe::Value)->text(), Text("Ça va"));
-    EXPECT_EQ(dialog.ControlAs<QLabel>(probe::Number)->text(), Text("42"));
-    EXPECT_EQ(dialog.ListControl, dialog.Control(probe::List));
+    EXPECT_EQ(QtWindowOf(dialog).ControlAs<QLineEdit>(probe::Edit)->text(), Text("  vais m'habiller  "));
+    EXPECT_EQ(QtWindowOf(dialog).ControlAs<QLabel>(probe::Value)->text(), Text("Ça va"));
+    EXPECT_EQ(QtWindowOf(dialog).ControlAs<QLabel>(probe::Number)->text(), Text("42"));
+    EXPECT_EQ(dialog.ListControl, QtWindowOf(dialog).Control(probe::List));
 
-    dialog.ControlAs<QLineEdit>(probe::Edit)->setText(Text("êtes allés"));
-    dialog.ControlAs<QLabel>(probe::Number)->setText(Text("-3"));
+    QtWindowOf(dialog).ControlAs<QLineEdit>(probe::Edit)->setText(Text("êtes allés"));
+    QtWindowOf(dialog).ControlAs<QLabel>(probe::Number)->setText(Text("-3"));
     EXPECT_TRUE(dialog.UpdateData(true));
     EXPECT_EQ(dialog.Text, "êtes allés");
     EXPECT_EQ(dialog.Count, -3);
@@ -77,7 +78,7 @@ TEST(DataExchange, TextsAndNumbersGoBothWays)
 TEST(DataExchange, ANumberThatIsNoneFailsAndKeepsTheField)
 {
     probe::Dialog dialog;
-    dialog.ControlAs<QLabel>(probe::Number)->setText(Text("12a"));
+    QtWindowOf(dialog).ControlAs<QLabel>(probe::Number)->setText(Text("12a"));
     EXPECT_FALSE(dialog.UpdateData(true));
     EXPECT_EQ(dialog.Count, 7);
 }
@@ -87,7 +88,7 @@ TEST(DataExchange, LabelsShowTextPlainly)
     probe::Dialog dialog;
     dialog.ValueText = "<b>gras</b>";
     dialog.UpdateData(false);
-    EXPECT_EQ(dialog.ControlAs<QLabel>(probe::Value)->textFormat(), Qt::PlainText);
+    EXPECT_EQ(QtWindowOf(dialog).ControlAs<QLabel>(probe::Value)->textFormat(), Qt::PlainText);
 }
 
 // ---- template state, bold, colours -----------------------------------------
@@ -95,7 +96,7 @@ TEST(DataExchange, LabelsShowTextPlainly)
 TEST(Dialog, ListsStartWithTheTemplatesEntriesAndNoSelection)
 {
     probe::Dialog dialog;
-    auto* list = dialog.ControlAs<QComboBox>(probe::List);
+    auto* list = QtWindowOf(dialog).ControlAs<QComboBox>(probe::List);
     ASSERT_EQ(list->count(), 4);
     EXPECT_EQ(list->itemText(0), Text("Leçon 1"));
     EXPECT_EQ(list->itemText(3), Text("Zeit"));
@@ -105,7 +106,7 @@ TEST(Dialog, ListsStartWithTheTemplatesEntriesAndNoSelection)
 TEST(Dialog, BoldIsACopyOfTheControlsOwnFont)
 {
     probe::Dialog dialog;
-    auto* value = dialog.ControlAs<QLabel>(probe::Value);
+    auto* value = QtWindowOf(dialog).ControlAs<QLabel>(probe::Value);
     QFont italic = value->font();
     italic.setItalic(true);
     value->setFont(italic);
@@ -113,15 +114,15 @@ TEST(Dialog, BoldIsACopyOfTheControlsOwnFont)
     dialog.MakeBold(probe::Value);
     EXPECT_TRUE(value->font().bold());
     EXPECT_TRUE(value->font().italic());
-    EXPECT_EQ(value->font().family(), dialog.font().family());
-    EXPECT_EQ(value->font().pointSize(), dialog.font().pointSize());
-    EXPECT_FALSE(dialog.ControlAs<QLabel>(probe::Number)->font().bold());
+    EXPECT_EQ(value->font().family(), QtWindowOf(dialog).font().family());
+    EXPECT_EQ(value->font().pointSize(), QtWindowOf(dialog).font().pointSize());
+    EXPECT_FALSE(QtWindowOf(dialog).ControlAs<QLabel>(probe::Number)->font().bold());
 }
 
 TEST(Dialog, ColoursAreAppliedWheneverStateIsShown)
 {
     probe::Dialog dialog;
-    auto* value = dialog.ControlAs<QLabel>(probe::Value);
+    auto* value = QtWindowOf(dialog).ControlAs<QLabel>(probe::Value);
     const QColor standard = value->palette().color(QPalette::WindowText);
 
     dialog.ValueColour = QColor(255, 0, 0);
@@ -144,18 +145,18 @@ TEST(Dialog, EveryRunStartsFromTheTemplate)
     int runs = 0;
     const auto step = [&] {
         ++runs;
-        auto* value = dialog.ControlAs<QLabel>(probe::Value);
+        auto* value = QtWindowOf(dialog).ControlAs<QLabel>(probe::Value);
         EXPECT_FALSE(value->font().bold());
-        EXPECT_EQ(dialog.ControlAs<QComboBox>(probe::List)->count(), 4);
+        EXPECT_EQ(QtWindowOf(dialog).ControlAs<QComboBox>(probe::List)->count(), 4);
         dialog.MakeBold(probe::Value);
-        dialog.ControlAs<QComboBox>(probe::List)->addItem(Text("extra"));
-        dialog.setWindowTitle(Text("geändert"));
+        QtWindowOf(dialog).ControlAs<QComboBox>(probe::List)->addItem(Text("extra"));
+        QtWindowOf(dialog).setWindowTitle(Text("geändert"));
         dialog.EndDialog(IdCancel);
     };
     RunModal(dialog, step);
-    EXPECT_EQ(dialog.windowTitle(), Text("geändert"));
+    EXPECT_EQ(QtWindowOf(dialog).windowTitle(), Text("geändert"));
     RunModal(dialog, [&] {
-        EXPECT_EQ(dialog.windowTitle(), Text("Probe"));
+        EXPECT_EQ(QtWindowOf(dialog).windowTitle(), Text("Probe"));
         step();
     });
     EXPECT_EQ(runs, 2);
@@ -174,27 +175,28 @@ TEST(Dialog, TheWaysToEndARun)
         int CloseCalls;
     };
     const Case cases[] = {
-        {"Escape", [](probe::Dialog& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Escape); }, IdCancel, 0},
-        {"close box", [](probe::Dialog& d) { d.close(); }, IdCancel, 1},
-        {"Cancel button", [](probe::Dialog& d) { d.ControlAs<QPushButton>(IdCancel)->click(); }, IdCancel, 0},
+        {"Escape", [](probe::Dialog& d) { QTest::keyClick(QtWindowOf(d).focusWidget(), Qt::Key_Escape); }, IdCancel, 0},
+        {"close box", [](probe::Dialog& d) { QtWindowOf(d).close(); }, IdCancel, 1},
+        {"Cancel button", [](probe::Dialog& d) { QtWindowOf(d).ControlAs<QPushButton>(IdCancel)->click(); }, IdCancel,
+         0},
         {"Enter on the list", [](probe::Dialog& d) { QTest::keyClick(d.ListControl, Qt::Key_Return); }, IdOk, 0},
-        {"Enter on the edit field", [](probe::Dialog& d) { QTest::keyClick(d.Control(probe::Edit), Qt::Key_Return); },
-         IdOk, 0},
+        {"Enter on the edit field",
+         [](probe::Dialog& d) { QTest::keyClick(QtWindowOf(d).Control(probe::Edit), Qt::Key_Return); }, IdOk, 0},
         {"Enter on the Cancel button",
          [](probe::Dialog& d) {
-             d.Control(IdCancel)->setFocus();
-             QTest::keyClick(d.Control(IdCancel), Qt::Key_Return);
+             QtWindowOf(d).Control(IdCancel)->setFocus();
+             QTest::keyClick(QtWindowOf(d).Control(IdCancel), Qt::Key_Return);
          },
          IdCancel, 0},
         {"posted close", [](probe::Dialog& d) { d.PostClose(); }, IdCancel, 1},
-        {"QDialog::accept", [](probe::Dialog& d) { d.accept(); }, IdOk, 0},
+        {"QDialog::accept", [](probe::Dialog& d) { QtWindowOf(d).accept(); }, IdOk, 0},
     };
     for (const Case& c : cases) {
         probe::Dialog dialog;
         const int result = RunModal(dialog, [&] { c.Act(dialog); });
         EXPECT_EQ(result, c.Result) << c.Way;
         EXPECT_EQ(dialog.CloseCalls, c.CloseCalls) << c.Way;
-        EXPECT_FALSE(dialog.isVisible()) << c.Way;
+        EXPECT_FALSE(QtWindowOf(dialog).isVisible()) << c.Way;
         EXPECT_FALSE(dialog.IsWindowOpen()) << c.Way;
     }
 }
@@ -203,8 +205,8 @@ TEST(Dialog, TheDefaultOkReadsTheControlsBack)
 {
     probe::Dialog dialog;
     RunModal(dialog, [&] {
-        QTest::keyClicks(dialog.Control(probe::Edit), "parle");
-        QTest::keyClick(dialog.Control(probe::Edit), Qt::Key_Return);
+        QTest::keyClicks(QtWindowOf(dialog).Control(probe::Edit), "parle");
+        QTest::keyClick(QtWindowOf(dialog).Control(probe::Edit), Qt::Key_Return);
     });
     EXPECT_EQ(dialog.Text, "parle");
 }
@@ -213,7 +215,7 @@ TEST(Dialog, AMappedCommandReplacesTheDefaultAndMenuAndButtonShareIt)
 {
     probe::Dialog dialog;
     RunModal(dialog, [&] {
-        dialog.ControlAs<QPushButton>(probe::Other)->click();
+        QtWindowOf(dialog).ControlAs<QPushButton>(probe::Other)->click();
         dialog.SendCommand(probe::Other);
         EXPECT_TRUE(dialog.IsWindowOpen());
         dialog.EndDialog(IdCancel);
@@ -240,7 +242,7 @@ TEST(Dialog, FocusGoesToTheFirstTabStop)
 {
     probe::Dialog dialog;
     RunModal(dialog, [&] {
-        EXPECT_EQ(dialog.focusWidget(), dialog.Control(probe::List));
+        EXPECT_EQ(QtWindowOf(dialog).focusWidget(), QtWindowOf(dialog).Control(probe::List));
         dialog.EndDialog(IdCancel);
     });
 }
@@ -266,17 +268,24 @@ TEST(Dialog, APostedCloseWaitsForTheCurrentHandler)
 TEST(Dialog, EndingWhileInitialisingNeverShowsTheWindow)
 {
     struct Ending : probe::Dialog {
-        bool Shown = false;
         bool OnInitDialog() override
         {
             probe::Dialog::OnInitDialog();
             EndDialog(IdCancel);
             return true;
         }
-        void showEvent(QShowEvent*) override { Shown = true; }
     } dialog;
+    struct ShowSpy : QObject {
+        bool Shown = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            Shown = Shown || event->type() == QEvent::Show;
+            return false;
+        }
+    } spy;
+    QtWindowOf(dialog).installEventFilter(&spy);
     EXPECT_EQ(dialog.DoModal(), IdCancel);
-    EXPECT_FALSE(dialog.Shown);
+    EXPECT_FALSE(spy.Shown);
 }
 
 // The main menu is hidden while a quiz runs, and its run must still end when
@@ -296,13 +305,13 @@ TEST(Dialog, RestoreWindowShowsItWhereItWas)
 {
     probe::Dialog dialog;
     RunModal(dialog, [&] {
-        dialog.move(123, 87);
-        const QPoint where = dialog.pos();
+        QtWindowOf(dialog).move(123, 87);
+        const QPoint where = QtWindowOf(dialog).pos();
         dialog.HideWindow();
-        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_FALSE(QtWindowOf(dialog).isVisible());
         dialog.RestoreWindow();
-        EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(dialog.pos(), where);
+        EXPECT_TRUE(QtWindowOf(dialog).isVisible());
+        EXPECT_EQ(QtWindowOf(dialog).pos(), where);
         dialog.EndDialog(IdCancel);
     });
 }

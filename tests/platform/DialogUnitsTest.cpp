@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/DialogUnits.h"
+#include "platform/qt/QtDialogFont.h"
+#include "platform/qt/QtDialogWindow.h"
 #include "tests/platform/ProbeDialog.h"
 
 namespace {
@@ -44,18 +46,18 @@ TEST(DialogUnits, TheWindowsDialogFontBecomesARealFont)
 TEST(DialogUnits, ControlsAreLaidOutFromTheTemplate)
 {
     probe::Dialog dialog;
-    const BaseUnits units = dialog.DialogBaseUnits();
-    EXPECT_EQ(units.X, BaseUnitsOf(dialog.font(), &dialog).X);
-    EXPECT_EQ(units.Y, BaseUnitsOf(dialog.font(), &dialog).Y);
+    const BaseUnits units = QtWindowOf(dialog).DialogBaseUnits();
+    EXPECT_EQ(units.X, BaseUnitsOf(QtWindowOf(dialog).font(), &QtWindowOf(dialog)).X);
+    EXPECT_EQ(units.Y, BaseUnitsOf(QtWindowOf(dialog).font(), &QtWindowOf(dialog)).Y);
 
-    auto* ok = dialog.ControlAs<QPushButton>(IdOk);
+    auto* ok = QtWindowOf(dialog).ControlAs<QPushButton>(IdOk);
     ASSERT_NE(ok, nullptr);
-    EXPECT_EQ(ok->geometry(), DialogUnitsToPixels(10, 60, 50, 14, units));
-    auto* value = dialog.ControlAs<QLabel>(probe::Value);
+    EXPECT_EQ(ok->geometry(), ToQRect(DialogUnitsToPixels(10, 60, 50, 14, units)));
+    auto* value = QtWindowOf(dialog).ControlAs<QLabel>(probe::Value);
     ASSERT_NE(value, nullptr);
-    EXPECT_EQ(value->geometry(), DialogUnitsToPixels(5, 40, 40, 8, units));
-    EXPECT_EQ(dialog.size(), QSize(HorizontalPixels(130, units), VerticalPixels(80, units)));
-    EXPECT_EQ(dialog.MenuBar(), nullptr);
+    EXPECT_EQ(value->geometry(), ToQRect(DialogUnitsToPixels(5, 40, 40, 8, units)));
+    EXPECT_EQ(QtWindowOf(dialog).size(), QSize(HorizontalPixels(130, units), VerticalPixels(80, units)));
+    EXPECT_EQ(QtWindowOf(dialog).MenuBar(), nullptr);
 }
 
 }  // namespace

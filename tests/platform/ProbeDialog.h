@@ -6,8 +6,10 @@
 
 #include <QColor>
 #include <QComboBox>
+#include <functional>
 
 #include "platform/Dialog.h"
+#include "platform/qt/QtDialogWindow.h"
 
 // A small dialog that shows what the framework does with it.
 namespace probe {
@@ -34,13 +36,13 @@ inline constexpr DialogTemplate ProbeTemplate = {
 
 class Dialog : public ::Dialog {
 public:
-    explicit Dialog(QWidget* parent = nullptr) : ::Dialog(ProbeTemplate, parent) {}
+    Dialog() : ::Dialog(ProbeTemplate) {}
 
     std::string Choice = "leçon 1";
     std::string Text;
     std::string ValueText = "Wert";
     int Count = 7;
-    QComboBox* ListControl = nullptr;
+    QComboBox* ListControl = nullptr;  // the bound list, as Qt shows it
     std::optional<QColor> ValueColour;
 
     int InitCalls = 0;
@@ -68,14 +70,22 @@ protected:
         dx.Text(Edit, Text);
         dx.Text(Value, ValueText);
         dx.Int(Number, Count);
-        dx.Control(List, ListControl);
+        ::ListControl list;
+        dx.Control(List, list);
+        ListControl = QtWindowOf(*this).ControlAs<QComboBox>(list.Id());
     }
     bool OnInitDialog() override
     {
         ++InitCalls;
         return ::Dialog::OnInitDialog();
     }
-    std::optional<QColor> ControlColour(int id) const override { return id == Value ? ValueColour : std::nullopt; }
+    std::optional<Colour> ControlColour(int id) const override
+    {
+        if (id != Value || !ValueColour)
+            return std::nullopt;
+        return Colour{static_cast<std::uint8_t>(ValueColour->red()), static_cast<std::uint8_t>(ValueColour->green()),
+                      static_cast<std::uint8_t>(ValueColour->blue())};
+    }
     void OnClose() override
     {
         ++CloseCalls;

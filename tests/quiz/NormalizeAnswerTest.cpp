@@ -10,6 +10,11 @@ using namespace quiztest;
 namespace {
 
 const std::string NoBreakSpace = "\xC2\xA0";  // U+00A0 in UTF-8
+const std::string RightQuote = "\xE2\x80\x99";  // U+2019, the typographic apostrophe
+const std::string LeftQuote = "\xE2\x80\x98";  // U+2018
+const std::string AcuteAccent = "\xC2\xB4";  // U+00B4
+const std::string ModifierApostrophe = "\xCA\xBC";  // U+02BC
+const std::string Prime = "\xE2\x80\xB2";  // U+2032
 
 TEST(NormalizeAnswerTest, DropsWhiteSpaceAroundAndCollapsesSpacesInside)
 {
@@ -46,6 +51,47 @@ TEST(NormalizeAnswerTest, LongRunsOfSpaces)
     EXPECT_EQ(QuizEngine::NormalizeAnswer(spaces + "ai eu" + spaces), "ai eu");
 }
 
+// The typographic apostrophe is the plain one; nothing else is folded, and
+// everything else of the comparison stays exact.
+TEST(NormalizeAnswerTest, TheTypographicApostropheMatchesThePlainOne)
+{
+    struct Case {
+        std::string typed;
+        std::string solution;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"j'ai", "j'ai", true},
+        {"j" + RightQuote + "ai", "j'ai", true},
+        {"  s" + RightQuote + "est   souvenu ", "s'est souvenu", true},  // with the white-space rules
+        {"viens d" + RightQuote + "arriver", "viens d'arriver", true},
+        {RightQuote + RightQuote, "''", true},
+        {"j'ai", "j" + RightQuote + "ai", true},  // the same rule on a solution that holds one
+        {"j" + RightQuote + "ai", "j" + RightQuote + "ai", true},
+        {"j" + LeftQuote + "ai", "j'ai", false},
+        {"j" + AcuteAccent + "ai", "j'ai", false},
+        {"j" + ModifierApostrophe + "ai", "j'ai", false},
+        {"j" + Prime + "ai", "j'ai", false},
+        {"j`ai", "j'ai", false},
+        {"j\"ai", "j'ai", false},
+        {"jai", "j'ai", false},
+        {"j" + RightQuote + "ai", "jai", false},
+        {"J" + RightQuote + "ai", "j'ai", false},  // still case-sensitive
+        {"j" + RightQuote + "ài", "j'ai", false},  // and accent-sensitive
+        {"j\xE2\x80"
+         "ai",
+         "j'ai", false},  // a cut-off sequence is no apostrophe
+        {"j\x99"
+         "ai",
+         "j'ai", false},
+        {"j'ai", "j" + LeftQuote + "ai", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(QuizEngine::AnswerMatches(c.typed, c.solution), c.matches)
+            << "'" << c.typed << "' against '" << c.solution << "'";
+    }
+}
+
 // One row typed as given, the other six right, one check of verb 3.
 TEST(NormalizeAnswerTest, AnswersAreJudgedNormalizedAndKeptAsTyped)
 {
@@ -67,10 +113,10 @@ TEST(NormalizeAnswerTest, AnswersAreJudgedNormalizedAndKeptAsTyped)
         {5, "VOUS ÊTES SOUVENUS", false},
         {4, "nous sommes souvenus" + NoBreakSpace, false},
         {4, NoBreakSpace + "nous sommes souvenus", false},
-        {2,
-         "t\xE2\x80\x99"
-         "es souvenu",
-         false},  // typographic apostrophe
+        {2, "t" + RightQuote + "es souvenu", true},
+        {3, "s" + RightQuote + "est souvenu", true},
+        {2, "t" + LeftQuote + "es souvenu", false},
+        {3, "s" + AcuteAccent + "est souvenu", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << " '" << c.typed << "'");

@@ -64,8 +64,10 @@ TEST(QuizEngineTest, StartPresentsTheFirstVerbAndShowsNothing)
     EXPECT_EQ(engine.VerbCount(), 4);
     EXPECT_EQ(engine.AskedCount(), 0);
     EXPECT_FALSE(engine.AwaitingNext());
-    for (int i = 0; i < QuizRowCount; ++i)
+    for (int i = 0; i < QuizRowCount; ++i) {
         EXPECT_EQ(engine.RowColour(i), UnjudgedColour);
+        EXPECT_EQ(engine.RowVerdict(i), Verdict::Unjudged);
+    }
 
     engine.StartQuiz();
 
@@ -78,6 +80,8 @@ TEST(QuizEngineTest, StartPresentsTheFirstVerbAndShowsNothing)
     EXPECT_EQ(engine.CurrentLesson(), "Leçon 2");
     EXPECT_FALSE(engine.AwaitingNext());
     EXPECT_TRUE(quiz.View.Calls.empty()) << "the dialog shows the state itself after StartQuiz";
+    for (int i = 0; i < QuizRowCount; ++i)
+        EXPECT_EQ(engine.RowVerdict(i), Verdict::Unjudged) << "row " << i;
     ExpectInvariants(engine);
 }
 
@@ -152,6 +156,7 @@ TEST(QuizEngineTest, WrongRowThresholdsOverSeveralChecks)
         for (int i = 0; i < QuizRowCount; ++i) {
             const bool wrong = c.checks.back() & (1u << i);
             EXPECT_EQ(engine.RowMark(i), wrong ? WrongMark : RightMark) << "row " << i;
+            EXPECT_EQ(engine.RowVerdict(i), wrong ? Verdict::Wrong : Verdict::Right) << "row " << i;
             EXPECT_EQ(engine.RowColour(i), wrong ? WrongColour : RightColour) << "row " << i;
             EXPECT_EQ(engine.RowSolution(i), c.revealed ? verb.Solutions[i] : "") << "row " << i;
         }
@@ -178,6 +183,7 @@ TEST(QuizEngineTest, NextVerbClearsTheRowsAndPresentsANewVerb)
     EXPECT_EQ(engine.GermanInfinitive(), "sich erinnern");
     for (int i = 0; i < QuizRowCount; ++i) {
         EXPECT_EQ(engine.RowMark(i), "") << "row " << i;
+        EXPECT_EQ(engine.RowVerdict(i), Verdict::Unjudged) << "row " << i;
         EXPECT_EQ(engine.RowSolution(i), "") << "row " << i;
         EXPECT_EQ(engine.RowInput(i), "") << "row " << i;
         // Colours stay as judged; with the marks empty they paint nothing.
@@ -309,6 +315,8 @@ TEST(QuizEngineTest, SetRowInputIgnoresRowsOutsideTheSeven)
     quiz.Engine.SetRowInput(6, "ont été");
     EXPECT_EQ(quiz.Engine.RowInput(6), "ont été");
     EXPECT_THROW(quiz.Engine.RowInput(QuizRowCount), std::out_of_range);
+    EXPECT_THROW(quiz.Engine.RowVerdict(QuizRowCount), std::out_of_range);
+    EXPECT_THROW(quiz.Engine.RowVerdict(-1), std::out_of_range);
 }
 
 // The lesson comes from the catalogue in the selection's tense; past the end

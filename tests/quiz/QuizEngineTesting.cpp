@@ -11,15 +11,15 @@
 
 namespace quiztest {
 
-ScriptedDraw::ScriptedDraw(std::vector<int> values, std::time_t now) : NowValue(now), Values(std::move(values))
+ScriptedDraw::ScriptedDraw(std::vector<int> values, std::time_t now) : NowValue(now), Values_(std::move(values))
 {
 }
 
 int ScriptedDraw::Next()
 {
-    if (Pos >= Values.size())
+    if (Pos_ >= Values_.size())
         throw std::runtime_error("the scripted draws are used up");
-    return Values[Pos++];
+    return Values_[Pos_++];
 }
 
 void RecordingView::ReadAnswers()
@@ -122,6 +122,23 @@ QuizSelection Selection(int first, int last, std::string tense, std::string from
     return QuizSelection{first, last, std::move(from), std::move(to), std::move(tense)};
 }
 
+namespace {
+
+std::string_view MarkOf(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Unjudged:
+        return "";
+    case Verdict::Right:
+        return RightMark;
+    case Verdict::Wrong:
+        return WrongMark;
+    }
+    return "no verdict";
+}
+
+}  // namespace
+
 void ExpectInvariants(const QuizEngine& engine)
 {
     const QuizSelection& selection = engine.Selection();
@@ -136,6 +153,10 @@ void ExpectInvariants(const QuizEngine& engine)
         if (i < asked) {
             EXPECT_GE(verb, selection.FirstVerb) << "slot " << i;
             EXPECT_LE(verb, selection.LastVerb) << "slot " << i;
+            if (selection.Verbs) {
+                EXPECT_NE(std::find(selection.Verbs->begin(), selection.Verbs->end(), verb), selection.Verbs->end())
+                    << "verb " << verb << " is not listed";
+            }
             EXPECT_TRUE(seen.insert(verb).second) << "verb " << verb << " asked twice";
         } else {
             EXPECT_EQ(verb, 0) << "unused slot " << i;
@@ -144,6 +165,12 @@ void ExpectInvariants(const QuizEngine& engine)
     if (asked >= 1) {
         EXPECT_EQ(engine.AskedVerbs()[asked - 1], engine.CurrentVerb());
     }
+
+    // The verdict and the mark say the same.
+    for (int i = 0; i < QuizRowCount; ++i)
+        EXPECT_EQ(engine.RowMark(i), MarkOf(engine.RowVerdict(i))) << "row " << i;
+
+    EXPECT_EQ(engine.Missed().size(), static_cast<std::size_t>(engine.WrongCount()));
 
     const int done = engine.RightCount() + engine.WrongCount();
     if (engine.AwaitingNext()) {

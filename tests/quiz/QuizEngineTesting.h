@@ -24,26 +24,26 @@ public:
     std::time_t Now() override { return NowValue; }
     void Seed(unsigned int seed) override { Seeds.push_back(seed); }
     int Next() override;
-    bool Exhausted() const { return Pos == Values.size(); }
+    bool Exhausted() const { return Pos_ == Values_.size(); }
 
     std::time_t NowValue;
     std::vector<unsigned int> Seeds;
 
 private:
-    std::vector<int> Values;
-    std::size_t Pos = 0;
+    std::vector<int> Values_;
+    std::size_t Pos_ = 0;
 };
 
 // The C library's srand and rand behind a clock that stands still.
 class FrozenClockCLibrary : public DrawSource {
 public:
-    explicit FrozenClockCLibrary(std::time_t now) : NowValue(now) {}
-    std::time_t Now() override { return NowValue; }
+    explicit FrozenClockCLibrary(std::time_t now) : NowValue_(now) {}
+    std::time_t Now() override { return NowValue_; }
     void Seed(unsigned int seed) override { CLibraryDrawSource().Seed(seed); }
     int Next() override { return CLibraryDrawSource().Next(); }
 
 private:
-    std::time_t NowValue;
+    std::time_t NowValue_;
 };
 
 // Records every call as a line of text. ReadAnswers hands Typed to the engine

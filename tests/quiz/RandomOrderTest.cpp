@@ -88,6 +88,28 @@ TEST(RandomOrder, FollowsSrandAndRandForAFixedSeed)
     }
 }
 
+// A quiz over a list of verbs draws positions in the list by the same rule:
+// its order is the list taken in the order of a range quiz over 0..n-1.
+TEST(RandomOrder, OverAListFollowsTheSameRule)
+{
+    const std::vector<int> verbs = {7, 3, 366, 12, 90, 1, 200};
+    for (const unsigned seed : {1'700'000'000u, 12345u, 0u}) {
+        FrozenClockCLibrary draw(static_cast<std::time_t>(seed));
+        QuizSelection selection = Selection(1, 366);
+        selection.Verbs = verbs;
+        RecordingView view;
+        QuizEngine engine(selection, "", view, draw);
+        view.Engine = &engine;
+        engine.StartQuiz();
+        const std::vector<int> order = RunToEnd(engine, view);
+
+        std::vector<int> expected;
+        for (int position : ReferenceOrder(seed, 0, static_cast<int>(verbs.size()) - 1))
+            expected.push_back(verbs[static_cast<std::size_t>(position)]);
+        EXPECT_EQ(order, expected) << "seed " << seed;
+    }
+}
+
 // The program's own source: the seed is the clock's second at the start of
 // the quiz. Retried when the second changes while the quiz starts.
 TEST(RandomOrder, IsSeededWithTheTimeInSecondsWhenTheQuizStarts)

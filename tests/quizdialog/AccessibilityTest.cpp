@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "platform/Application.h"
-#include "platform/GroupBoxControl.h"
+#include "platform/qt/GroupBoxWidget.h"
+#include "platform/qt/QtDialogWindow.h"
 #include "quiz/QuizSelection.h"
 #include "shell/EndeAbfrage.h"
 #include "shell/Hauptmenue.h"
@@ -63,7 +64,7 @@ struct Expected {
 void ExpectControls(Dialog& dialog, const std::vector<Expected>& cases, const char* when)
 {
     for (const Expected& c : cases) {
-        QWidget* control = dialog.Control(c.Id);
+        QWidget* control = QtWindowOf(dialog).Control(c.Id);
         ASSERT_NE(control, nullptr) << c.Id;
         EXPECT_EQ(Accessible(control)->role(), c.Role) << when << ", control " << c.Id;
         EXPECT_EQ(Name(control), c.Name) << when << ", control " << c.Id;
@@ -84,7 +85,7 @@ TEST(Accessibility, MainMenuListsAreNamedByTheirLabels)
         };
         for (const List& list : {List{Hauptmenue::TenseList, "Zeit", "Zeit:"}, List{Hauptmenue::FromList, "von", "von"},
                                  List{Hauptmenue::ToList, "bis", "bis"}}) {
-            QWidget* control = menu.Control(list.Id);
+            QWidget* control = QtWindowOf(menu).Control(list.Id);
             EXPECT_EQ(Accessible(control)->role(), QAccessible::ComboBox) << list.Name;
             EXPECT_EQ(control->accessibleName().toStdString(), list.Name);
             EXPECT_EQ(LabelledBy(control), std::vector<std::string>{list.Label}) << list.Name;
@@ -100,7 +101,7 @@ TEST(Accessibility, MainMenuListsAreNamedByTheirLabels)
         // or a grouping.
         std::vector<std::string> pictures;
         std::vector<std::string> groups;
-        for (QWidget* control : menu.Controls()) {
+        for (QWidget* control : QtWindowOf(menu).Controls()) {
             const QAccessible::Role role = Accessible(control)->role();
             if (role == QAccessible::Graphic)
                 pictures.push_back(Name(control));
@@ -138,7 +139,7 @@ protected:
     {
         const VerbRecord record = Current();
         for (int row = 0; row < QuizRowCount; ++row)
-            TypeInto(Quiz.Control(Q::InputId(row)), right.count(row) ? record.Solutions[row] : "xyz");
+            TypeInto(QtWindowOf(Quiz).Control(Q::InputId(row)), right.count(row) ? record.Solutions[row] : "xyz");
         Quiz.SendCommand(Q::ActionButton);
     }
 };
@@ -153,7 +154,7 @@ TEST_F(QuizAccessibility, InputsAreNamedByTheirRowsAndDescribedByThePrompt)
         for (int row = 0; row < QuizRowCount; ++row)
             cases.push_back({Q::InputId(row), QAccessible::EditableText, RowNames[row],
                              row == 0 ? record.GermanInfinitive : std::string()});
-        const std::string verbs = TextOf(Quiz.Control(Q::VerbCountText));
+        const std::string verbs = TextOf(QtWindowOf(Quiz).Control(Q::VerbCountText));
         cases.push_back({Q::VerbCountText, QAccessible::StaticText, "Anzahl Verben: " + verbs});
         cases.push_back(
             {Q::LessonText, QAccessible::StaticText, "Aktuelle Lektion: " + Quiz.Engine()->CurrentLesson()});
@@ -169,8 +170,8 @@ TEST_F(QuizAccessibility, InputsAreNamedByTheirRowsAndDescribedByThePrompt)
         // The frames without a caption are decoration: not shown to a
         // screen reader.
         int frames = 0;
-        for (QWidget* control : Quiz.Controls()) {
-            if (qobject_cast<GroupBoxControl*>(control)) {
+        for (QWidget* control : QtWindowOf(Quiz).Controls()) {
+            if (qobject_cast<GroupBoxWidget*>(control)) {
                 ++frames;
                 EXPECT_TRUE(Accessible(control)->state().invisible);
             }
@@ -212,8 +213,8 @@ TEST_F(QuizAccessibility, ACheckPutsEachMarkIntoItsInputsDescription)
 
             // The next verb clears the marks again.
             Quiz.SendCommand(Q::ActionButton);
-            EXPECT_EQ(Description(Quiz.Control(Q::InputId(1))), "") << c.What;
-            EXPECT_EQ(Description(Quiz.Control(Q::InputId(0))), Current().GermanInfinitive) << c.What;
+            EXPECT_EQ(Description(QtWindowOf(Quiz).Control(Q::InputId(1))), "") << c.What;
+            EXPECT_EQ(Description(QtWindowOf(Quiz).Control(Q::InputId(0))), Current().GermanInfinitive) << c.What;
         });
     }
 }
@@ -264,13 +265,13 @@ TEST(Accessibility, AboutBoxNamesItsIcon)
     LexamoInfo about;
     RunModal(about, [&] {
         std::vector<std::string> pictures;
-        for (QWidget* control : about.Controls()) {
+        for (QWidget* control : QtWindowOf(about).Controls()) {
             if (Accessible(control)->role() == QAccessible::Graphic)
                 pictures.push_back(Name(control));
         }
         ASSERT_EQ(pictures.size(), 1u);
         EXPECT_NE(pictures[0].find("Lexamo"), std::string::npos) << pictures[0];
-        EXPECT_EQ(Name(about.Control(LexamoInfo::VersionLabel)), "Lexamo Version " LEXAMO_VERSION);
+        EXPECT_EQ(Name(QtWindowOf(about).Control(LexamoInfo::VersionLabel)), "Lexamo Version " LEXAMO_VERSION);
         about.EndDialog(IdCancel);
     });
 }

@@ -13,15 +13,15 @@
 
 #include "catalog/LessonCatalog.h"
 #include "platform/Application.h"
+#include "platform/qt/QtDialogWindow.h"
 #include "quiz/QuizSelection.h"
+#include "quiz/TenseText.h"
 #include "resources/ResourceIds.h"
 #include "shell/LexamoApp.h"
 #include "shell/LexamoInfo.h"
 #include "shell/Verbenabfrage.h"
 #include "tests/quizdialog/QuizDialogTesting.h"
-#include "verbdata/EncryptedTextReader.h"
 #include "verbdata/VerbRecord.h"
-#include "verbdata/Windows1252.h"
 
 using namespace quizdialogtest;
 
@@ -68,9 +68,9 @@ TEST_F(QuizDialogTest, TitleNamesTenseAndLessons)
     };
     for (const Case& c : cases) {
         Run(Selection(c.Tense, c.From, c.To), [&] {
-            EXPECT_EQ(Quiz.windowTitle().toStdString(), c.Title);
-            EXPECT_EQ(TextOf(Quiz.Control(Q::TenseText)), c.Tense);
-            EXPECT_EQ(TextOf(Quiz.Control(Q::VerbCountText)),
+            EXPECT_EQ(QtWindowOf(Quiz).windowTitle().toStdString(), c.Title);
+            EXPECT_EQ(TextOf(QtWindowOf(Quiz).Control(Q::TenseText)), c.Tense);
+            EXPECT_EQ(TextOf(QtWindowOf(Quiz).Control(Q::VerbCountText)),
                       std::to_string(LessonCatalog::LastVerbOfLesson(c.To, c.Tense) -
                                      LessonCatalog::FirstVerbOfLesson(c.From, c.Tense) + 1));
         });
@@ -84,7 +84,7 @@ TEST_F(QuizDialogTest, TitleNamesTenseAndLessons)
 TEST_F(QuizDialogTest, BoldAndColoursWhenShown)
 {
     Run(Selection("présent", "Leçon 1", "Leçon 2"), [&] {
-        for (QWidget* control : Quiz.Controls()) {
+        for (QWidget* control : QtWindowOf(Quiz).Controls()) {
             const int id = control->objectName().mid(7).toInt();  // "control<id>"
             const bool mark = id >= Q::MarkId(0) && id <= Q::MarkId(6) && (id - Q::MarkId(0)) % 2 == 0;
             const bool solution = id >= Q::SolutionId(0) && id <= Q::SolutionId(6) && (id - Q::SolutionId(0)) % 2 == 0;
@@ -103,8 +103,8 @@ TEST_F(QuizDialogTest, BoldAndColoursWhenShown)
                 colour = Black;
             EXPECT_EQ(TextColour(control), colour) << "control " << id;
         }
-        EXPECT_EQ(TextOf(Quiz.Control(Q::RightCountText)), "0");
-        EXPECT_EQ(TextOf(Quiz.Control(Q::WrongCountText)), "0");
+        EXPECT_EQ(TextOf(QtWindowOf(Quiz).Control(Q::RightCountText)), "0");
+        EXPECT_EQ(TextOf(QtWindowOf(Quiz).Control(Q::WrongCountText)), "0");
     });
 }
 
@@ -115,7 +115,7 @@ TEST_F(QuizDialogTest, EveryCourseTextFitsItsLabel)
 {
     Run(Selection("présent", "Leçon 1", "Leçon 1"), [&] {
         const auto fits = [&](int id, const std::string& text) {
-            const QWidget* label = Quiz.Control(id);
+            const QWidget* label = QtWindowOf(Quiz).Control(id);
             return QFontMetrics(label->font()).horizontalAdvance(QString::fromStdString(text)) <= label->width();
         };
         for (const LessonCatalog::LessonLabel& lesson : LessonCatalog::LessonsFrom("Leçon 1"))
@@ -127,10 +127,10 @@ TEST_F(QuizDialogTest, EveryCourseTextFitsItsLabel)
         for (const char* tense : {"présent", "futur composé", "passé récent", "passé composé", "imparfait",
                                   "conditionnel", "subjonctif", "futur simple"}) {
             EXPECT_TRUE(fits(Q::TenseText, tense)) << tense;
-            const LoadResult loaded = LoadEncryptedText(LessonCatalog::DataFileOfTense(tense));
-            ASSERT_FALSE(loaded.Failure) << tense;
-            const std::string text = Windows1252::ToUtf8(loaded.Text);
             const int last = LessonCatalog::LastVerbOfLesson("Leçon 29", tense);
+            const LoadedVerbText loaded = LoadTenseText(tense, 1, last);
+            ASSERT_FALSE(loaded.Failure) << tense;
+            const std::string& text = loaded.Text;
             for (int verb = 1; verb <= last; ++verb) {
                 const VerbRecord record = FindVerbRecord(text, verb);
                 EXPECT_TRUE(fits(Q::GermanInfinitiveText, record.GermanInfinitive)) << record.GermanInfinitive;
@@ -151,18 +151,18 @@ TEST_F(QuizDialogTest, EnterInAnyInputIsTheAction)
         for (int row = 0; row < QuizRowCount; ++row) {
             SCOPED_TRACE(row);
             const bool wasAwaitingNext = Quiz.Engine()->AwaitingNext();
-            QWidget* input = Quiz.Control(Q::InputId(row));
+            QWidget* input = QtWindowOf(Quiz).Control(Q::InputId(row));
             input->setFocus();
             QTest::keyClick(input, row % 2 == 0 ? Qt::Key_Return : Qt::Key_Enter);
 
             // Empty inputs are seven wrong rows: every check reveals.
             EXPECT_NE(Quiz.Engine()->AwaitingNext(), wasAwaitingNext);
             const std::string expected = Quiz.Engine()->AwaitingNext() ? "&Weiter >" : "&Fertig!";
-            EXPECT_EQ(TextOf(Quiz.Control(Q::ActionButton)), expected);
+            EXPECT_EQ(TextOf(QtWindowOf(Quiz).Control(Q::ActionButton)), expected);
             EXPECT_EQ(MenuText(Quiz, Command::Action), expected);
-            EXPECT_EQ(Quiz.focusWidget(), Quiz.Control(Q::InputId(0)));
+            EXPECT_EQ(QtWindowOf(Quiz).focusWidget(), QtWindowOf(Quiz).Control(Q::InputId(0)));
         }
-        EXPECT_EQ(TextOf(Quiz.Control(Q::WrongCountText)), "4");
+        EXPECT_EQ(TextOf(QtWindowOf(Quiz).Control(Q::WrongCountText)), "4");
     });
 }
 
@@ -173,13 +173,13 @@ TEST_F(QuizDialogTest, AboutBoxIsOwnedByTheQuiz)
     Run(Selection("présent", "Leçon 1", "Leçon 1"), [&] {
         bool shown = false;
         Later([&] {
-            auto* about = qobject_cast<LexamoInfo*>(Application::Instance().ModalRuns().back());
+            auto* about = dynamic_cast<LexamoInfo*>(Application::Instance().ModalRuns().back());
             ASSERT_NE(about, nullptr);
             shown = true;
-            EXPECT_EQ(about->parentWidget(), &Quiz);
+            EXPECT_EQ(QtWindowOf(*about).parentWidget(), &QtWindowOf(Quiz));
             about->SendCommand(IdCancel);
         });
-        Quiz.MenuCommand(Command::About)->trigger();
+        QtWindowOf(Quiz).MenuCommand(Command::About)->trigger();
         EXPECT_TRUE(shown);
         EXPECT_TRUE(Quiz.IsWindowOpen());
         EXPECT_EQ(RunningQuiz(), &Quiz);

@@ -1,4 +1,5 @@
 #include "tests/quizdialog/QuizDialogTesting.h"
+#include "platform/qt/QtDialogWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -12,12 +13,10 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include "catalog/LessonCatalog.h"
 #include "platform/Application.h"
 #include "platform/Dialog.h"
+#include "quiz/TenseText.h"
 #include "shell/Verbenabfrage.h"
-#include "verbdata/EncryptedTextReader.h"
-#include "verbdata/Windows1252.h"
 
 namespace quizdialogtest {
 
@@ -49,16 +48,14 @@ int RunModal(Dialog& dialog, const std::function<void()>& step)
 
 Verbenabfrage* RunningQuiz()
 {
-    return qobject_cast<Verbenabfrage*>(Application::Instance().MainWindow());
+    return dynamic_cast<Verbenabfrage*>(Application::Instance().MainWindow());
 }
 
 VerbRecord CourseRecord(const std::string& tense, int verb)
 {
-    const LoadResult loaded = LoadEncryptedText(LessonCatalog::DataFileOfTense(tense));
-    EXPECT_FALSE(loaded.Failure) << "the course file of " << tense << " does not load";
-    const VerbRecord record = FindVerbRecord(Windows1252::ToUtf8(loaded.Text), verb);
-    EXPECT_FALSE(record.GermanInfinitive.empty()) << tense << " has no verb " << verb;
-    return record;
+    const LoadedVerbText loaded = LoadTenseText(tense, verb, verb);
+    EXPECT_FALSE(loaded.Failure) << "the course file of " << tense << " does not load, or has no verb " << verb;
+    return FindVerbRecord(loaded.Text, verb);
 }
 
 void TypeInto(QWidget* control, const std::string& text)
@@ -91,7 +88,7 @@ bool IsBold(const QWidget* control)
 
 std::string MenuText(const Dialog& dialog, int command)
 {
-    const QAction* action = dialog.MenuCommand(command);
+    const QAction* action = QtWindowOf(dialog).MenuCommand(command);
     return action ? action->text().toStdString() : std::string("(no item)");
 }
 

@@ -18,6 +18,7 @@
 
 #include "catalog/LessonCatalog.h"
 #include "platform/Application.h"
+#include "platform/qt/QtDialogWindow.h"
 #include "resources/ResourceIds.h"
 #include "shell/EndeAbfrage.h"
 #include "shell/Hauptmenue.h"
@@ -45,9 +46,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show) {
-            if (qobject_cast<Hauptmenue*>(watched))
+            if (dynamic_cast<Hauptmenue*>(DialogOf(watched)))
                 ++Menu;
-            if (qobject_cast<EndeAbfrage*>(watched))
+            if (dynamic_cast<EndeAbfrage*>(DialogOf(watched)))
                 ++Results;
         }
         return false;
@@ -56,12 +57,12 @@ protected:
 
 std::string Choice(const Hauptmenue& menu, int list)
 {
-    return menu.ControlAs<QComboBox>(list)->currentText().toStdString();
+    return QtWindowOf(menu).ControlAs<QComboBox>(list)->currentText().toStdString();
 }
 
 void Pick(Hauptmenue& menu, int list, const char* entry)
 {
-    auto* combo = menu.ControlAs<QComboBox>(list);
+    auto* combo = QtWindowOf(menu).ControlAs<QComboBox>(list);
     const int index = combo->findText(QString::fromUtf8(entry));
     ASSERT_GE(index, 0) << entry;
     combo->setCurrentIndex(index);
@@ -69,7 +70,7 @@ void Pick(Hauptmenue& menu, int list, const char* entry)
 
 QWidget* Input(const Q& quiz, int row)
 {
-    return quiz.Control(Q::InputId(row));
+    return QtWindowOf(quiz).Control(Q::InputId(row));
 }
 
 // What the quiz shows when a verb has just been presented.
@@ -77,21 +78,21 @@ void ExpectFreshVerb(const Q& quiz, const std::string& tense, int right, int wro
 {
     const QuizEngine& engine = *quiz.Engine();
     const VerbRecord record = CourseRecord(tense, engine.CurrentVerb());
-    EXPECT_EQ(TextOf(quiz.Control(Q::VerbCountText)), std::to_string(engine.VerbCount()));
-    EXPECT_EQ(TextOf(quiz.Control(Q::LessonText)),
+    EXPECT_EQ(TextOf(QtWindowOf(quiz).Control(Q::VerbCountText)), std::to_string(engine.VerbCount()));
+    EXPECT_EQ(TextOf(QtWindowOf(quiz).Control(Q::LessonText)),
               LessonCatalog::LessonOfVerb(engine.CurrentVerb(), tense).value_or("?"));
-    EXPECT_EQ(TextOf(quiz.Control(Q::TenseText)), tense);
-    EXPECT_EQ(TextOf(quiz.Control(Q::GermanInfinitiveText)), record.GermanInfinitive);
-    EXPECT_EQ(TextOf(quiz.Control(Q::RightCountText)), std::to_string(right));
-    EXPECT_EQ(TextOf(quiz.Control(Q::WrongCountText)), std::to_string(wrong));
+    EXPECT_EQ(TextOf(QtWindowOf(quiz).Control(Q::TenseText)), tense);
+    EXPECT_EQ(TextOf(QtWindowOf(quiz).Control(Q::GermanInfinitiveText)), record.GermanInfinitive);
+    EXPECT_EQ(TextOf(QtWindowOf(quiz).Control(Q::RightCountText)), std::to_string(right));
+    EXPECT_EQ(TextOf(QtWindowOf(quiz).Control(Q::WrongCountText)), std::to_string(wrong));
     for (int row = 0; row < QuizRowCount; ++row) {
-        EXPECT_EQ(TextOf(quiz.Control(Q::MarkId(row))), "") << row;
-        EXPECT_EQ(TextOf(quiz.Control(Q::SolutionId(row))), "") << row;
+        EXPECT_EQ(TextOf(QtWindowOf(quiz).Control(Q::MarkId(row))), "") << row;
+        EXPECT_EQ(TextOf(QtWindowOf(quiz).Control(Q::SolutionId(row))), "") << row;
         EXPECT_EQ(TextOf(Input(quiz, row)), "") << row;
     }
-    EXPECT_EQ(TextOf(quiz.Control(Q::ActionButton)), "&Fertig!");
+    EXPECT_EQ(TextOf(QtWindowOf(quiz).Control(Q::ActionButton)), "&Fertig!");
     EXPECT_EQ(MenuText(quiz, Command::Action), "&Fertig!");
-    EXPECT_EQ(quiz.focusWidget(), Input(quiz, 0));
+    EXPECT_EQ(QtWindowOf(quiz).focusWidget(), Input(quiz, 0));
 }
 
 class QuizFlowTest : public testing::Test {
@@ -102,7 +103,7 @@ protected:
     // The main menu of the running program; valid from the first step on.
     Hauptmenue& Menu()
     {
-        auto* menu = qobject_cast<Hauptmenue*>(Application::Instance().MainWindow());
+        auto* menu = dynamic_cast<Hauptmenue*>(Application::Instance().MainWindow());
         EXPECT_NE(menu, nullptr);
         return *menu;
     }
@@ -116,7 +117,7 @@ protected:
             ASSERT_NE(quiz, nullptr) << "no quiz dialog is the main window";
             inQuiz(*quiz);
         });
-        QTest::mouseClick(menu.Control(Hauptmenue::OkButton), Qt::LeftButton);
+        QTest::mouseClick(QtWindowOf(menu).Control(Hauptmenue::OkButton), Qt::LeftButton);
     }
 };
 
@@ -134,15 +135,16 @@ TEST_F(QuizFlowTest, WholeQuizEndsWithResultsAndTheMenuComesBack)
         Hauptmenue& menu = Menu();
         StartQuiz(menu, [&](Q& quiz) {
             // The quiz stands alone; the menu is hidden, not disabled.
-            EXPECT_TRUE(quiz.isVisible());
-            EXPECT_EQ(quiz.parentWidget(), nullptr);
+            EXPECT_TRUE(QtWindowOf(quiz).isVisible());
+            EXPECT_EQ(QtWindowOf(quiz).parentWidget(), nullptr);
             EXPECT_EQ(quiz.SavedMainWindow(), &menu);
-            EXPECT_TRUE(menu.isHidden());
-            EXPECT_TRUE(menu.isEnabled());
+            EXPECT_TRUE(QtWindowOf(menu).isHidden());
+            EXPECT_TRUE(QtWindowOf(menu).isEnabled());
             EXPECT_FALSE(quiz.BackToMenu());
             EXPECT_EQ(quiz.Selection().FirstVerb, 1);
             EXPECT_EQ(quiz.Selection().LastVerb, 2);
-            EXPECT_EQ(quiz.windowTitle().toStdString(), "Lexamo 3.0 - Verbenabfrage - présent von Leçon 1 bis Leçon 1");
+            EXPECT_EQ(QtWindowOf(quiz).windowTitle().toStdString(),
+                      "Lexamo 3.0 - Verbenabfrage - présent von Leçon 1 bis Leçon 1");
             ExpectFreshVerb(quiz, tense, 0, 0);
 
             // First verb: every row right, typed as a user types, spaces
@@ -154,15 +156,15 @@ TEST_F(QuizFlowTest, WholeQuizEndsWithResultsAndTheMenuComesBack)
                 TypeInto(Input(quiz, row), first.Solutions[row]);
             QTest::keyClick(Input(quiz, 6), Qt::Key_Return);
             for (int row = 0; row < QuizRowCount; ++row) {
-                EXPECT_EQ(TextOf(quiz.Control(Q::MarkId(row))), "ok") << row;
-                EXPECT_EQ(TextColour(quiz.Control(Q::MarkId(row))), Green) << row;
-                EXPECT_EQ(TextOf(quiz.Control(Q::SolutionId(row))), "") << row;
+                EXPECT_EQ(TextOf(QtWindowOf(quiz).Control(Q::MarkId(row))), "ok") << row;
+                EXPECT_EQ(TextColour(QtWindowOf(quiz).Control(Q::MarkId(row))), Green) << row;
+                EXPECT_EQ(TextOf(QtWindowOf(quiz).Control(Q::SolutionId(row))), "") << row;
             }
             EXPECT_EQ(TextOf(Input(quiz, 0)), padded);  // as typed, not as judged
-            EXPECT_EQ(TextOf(quiz.Control(Q::RightCountText)), "1");
-            EXPECT_EQ(TextOf(quiz.Control(Q::ActionButton)), "&Weiter >");
+            EXPECT_EQ(TextOf(QtWindowOf(quiz).Control(Q::RightCountText)), "1");
+            EXPECT_EQ(TextOf(QtWindowOf(quiz).Control(Q::ActionButton)), "&Weiter >");
             EXPECT_EQ(MenuText(quiz, Command::Action), "&Weiter >");
-            EXPECT_EQ(quiz.focusWidget(), Input(quiz, 0));
+            EXPECT_EQ(QtWindowOf(quiz).focusWidget(), Input(quiz, 0));
 
             // On to the second verb.
             QTest::keyClick(Input(quiz, 0), Qt::Key_Return);
@@ -173,39 +175,39 @@ TEST_F(QuizFlowTest, WholeQuizEndsWithResultsAndTheMenuComesBack)
             // Three rows right, four wrong: the solutions are revealed.
             for (int row = 0; row < QuizRowCount; ++row)
                 TypeInto(Input(quiz, row), row < 3 ? second.Solutions[row] : second.Solutions[row] + "x");
-            QTest::mouseClick(quiz.Control(Q::ActionButton), Qt::LeftButton);
+            QTest::mouseClick(QtWindowOf(quiz).Control(Q::ActionButton), Qt::LeftButton);
             for (int row = 0; row < QuizRowCount; ++row) {
                 const bool right = row < 3;
-                EXPECT_EQ(TextOf(quiz.Control(Q::MarkId(row))), right ? "ok" : "!!!") << row;
-                EXPECT_EQ(TextColour(quiz.Control(Q::MarkId(row))), right ? Green : Red) << row;
-                EXPECT_EQ(TextOf(quiz.Control(Q::SolutionId(row))), second.Solutions[row]) << row;
-                EXPECT_EQ(TextColour(quiz.Control(Q::SolutionId(row))), Green) << row;
+                EXPECT_EQ(TextOf(QtWindowOf(quiz).Control(Q::MarkId(row))), right ? "ok" : "!!!") << row;
+                EXPECT_EQ(TextColour(QtWindowOf(quiz).Control(Q::MarkId(row))), right ? Green : Red) << row;
+                EXPECT_EQ(TextOf(QtWindowOf(quiz).Control(Q::SolutionId(row))), second.Solutions[row]) << row;
+                EXPECT_EQ(TextColour(QtWindowOf(quiz).Control(Q::SolutionId(row))), Green) << row;
             }
-            EXPECT_EQ(TextOf(quiz.Control(Q::RightCountText)), "1");
-            EXPECT_EQ(TextOf(quiz.Control(Q::WrongCountText)), "1");
-            EXPECT_EQ(TextColour(quiz.Control(Q::RightCountText)), Green);
-            EXPECT_EQ(TextColour(quiz.Control(Q::WrongCountText)), Red);
-            EXPECT_EQ(TextOf(quiz.Control(Q::ActionButton)), "&Weiter >");
+            EXPECT_EQ(TextOf(QtWindowOf(quiz).Control(Q::RightCountText)), "1");
+            EXPECT_EQ(TextOf(QtWindowOf(quiz).Control(Q::WrongCountText)), "1");
+            EXPECT_EQ(TextColour(QtWindowOf(quiz).Control(Q::RightCountText)), Green);
+            EXPECT_EQ(TextColour(QtWindowOf(quiz).Control(Q::WrongCountText)), Red);
+            EXPECT_EQ(TextOf(QtWindowOf(quiz).Control(Q::ActionButton)), "&Weiter >");
             EXPECT_EQ(MenuText(quiz, Command::Action), "&Weiter >");
-            EXPECT_EQ(quiz.focusWidget(), Input(quiz, 0));
+            EXPECT_EQ(QtWindowOf(quiz).focusWidget(), Input(quiz, 0));
 
             // The menu's action item ends the quiz: results, then the close
             // towards the main menu, posted.
             Later([&] {  // the results, above the quiz
-                auto* results = qobject_cast<EndeAbfrage*>(Application::Instance().ModalRuns().back());
+                auto* results = dynamic_cast<EndeAbfrage*>(Application::Instance().ModalRuns().back());
                 ASSERT_NE(results, nullptr);
                 reachedResults = true;
-                EXPECT_EQ(results->parentWidget(), &quiz);
+                EXPECT_EQ(QtWindowOf(*results).parentWidget(), &QtWindowOf(quiz));
                 EXPECT_EQ(results->Result().TenseLabel, tense);
                 EXPECT_EQ(results->Result().FromLesson, "Leçon 1");
                 EXPECT_EQ(results->Result().ToLesson, "Leçon 1");
                 EXPECT_EQ(results->Result().VerbCount, 2);
                 EXPECT_EQ(results->Result().RightCount, 1);
                 EXPECT_EQ(results->Result().WrongCount, 1);
-                EXPECT_EQ(TextOf(quiz.Control(Q::GermanInfinitiveText)), "");
-                QTest::mouseClick(results->Control(IdCancel), Qt::LeftButton);
+                EXPECT_EQ(TextOf(QtWindowOf(quiz).Control(Q::GermanInfinitiveText)), "");
+                QTest::mouseClick(QtWindowOf(*results).Control(IdCancel), Qt::LeftButton);
             });
-            quiz.MenuCommand(Command::Action)->trigger();
+            QtWindowOf(quiz).MenuCommand(Command::Action)->trigger();
             EXPECT_TRUE(reachedResults);
             EXPECT_TRUE(quiz.BackToMenu());
             EXPECT_TRUE(quiz.IsWindowOpen());
@@ -215,7 +217,7 @@ TEST_F(QuizFlowTest, WholeQuizEndsWithResultsAndTheMenuComesBack)
         // The quiz has closed: the menu is back with its choices.
         EXPECT_TRUE(quizEnded);
         EXPECT_EQ(Application::Instance().MainWindow(), &menu);
-        EXPECT_TRUE(menu.isVisible());
+        EXPECT_TRUE(QtWindowOf(menu).isVisible());
         EXPECT_EQ(Choice(menu, Hauptmenue::TenseList), "présent");
         EXPECT_EQ(Choice(menu, Hauptmenue::FromList), "Leçon 1");
         EXPECT_EQ(Choice(menu, Hauptmenue::ToList), "Leçon 1");
@@ -236,12 +238,16 @@ TEST(QuizWaysOut, MenuComesBackOrTheProgramEnds)
         std::function<void(Q&)> Leave;
         bool BackToMenu;
     };
-    const auto click = [](int id) { return [id](Q& quiz) { quiz.ControlAs<QPushButton>(id)->click(); }; };
-    const auto menuItem = [](int command) { return [command](Q& quiz) { quiz.MenuCommand(command)->trigger(); }; };
+    const auto click = [](int id) { return [id](Q& quiz) { QtWindowOf(quiz).ControlAs<QPushButton>(id)->click(); }; };
+    const auto menuItem = [](int command) {
+        return [command](Q& quiz) { QtWindowOf(quiz).MenuCommand(command)->trigger(); };
+    };
     const WayOut ways[] = {
-        {"button H&auptmenü", click(Q::MainMenuButton), true}, {"menu &Hauptmenü", menuItem(Command::BackToMenu), true},
-        {"button &Beenden", click(Q::QuitButton), false},      {"menu &Beenden", menuItem(Command::Quit), false},
-        {"close box", [](Q& quiz) { quiz.close(); }, false},
+        {"button H&auptmenü", click(Q::MainMenuButton), true},
+        {"menu &Hauptmenü", menuItem(Command::BackToMenu), true},
+        {"button &Beenden", click(Q::QuitButton), false},
+        {"menu &Beenden", menuItem(Command::Quit), false},
+        {"close box", [](Q& quiz) { QtWindowOf(quiz).close(); }, false},
     };
 
     for (const WayOut& way : ways) {
@@ -253,7 +259,7 @@ TEST(QuizWaysOut, MenuComesBackOrTheProgramEnds)
         int menuShowsBeforeLeaving = -1;
 
         Later([&] {
-            auto* menu = qobject_cast<Hauptmenue*>(Application::Instance().MainWindow());
+            auto* menu = dynamic_cast<Hauptmenue*>(Application::Instance().MainWindow());
             ASSERT_NE(menu, nullptr);
             Pick(*menu, Hauptmenue::TenseList, "imparfait");
             Pick(*menu, Hauptmenue::FromList, "Leçon 2");
@@ -279,7 +285,7 @@ TEST(QuizWaysOut, MenuComesBackOrTheProgramEnds)
                 return;  // the close posted to the menu ends the program
 
             EXPECT_EQ(Application::Instance().MainWindow(), menu);
-            EXPECT_TRUE(menu->isVisible());
+            EXPECT_TRUE(QtWindowOf(*menu).isVisible());
             EXPECT_EQ(Choice(*menu, Hauptmenue::TenseList), "imparfait");
             EXPECT_EQ(Choice(*menu, Hauptmenue::FromList), "Leçon 2");
             EXPECT_EQ(Choice(*menu, Hauptmenue::ToList), "Leçon 4");
@@ -290,15 +296,15 @@ TEST(QuizWaysOut, MenuComesBackOrTheProgramEnds)
                 ASSERT_NE(quiz, nullptr);
                 ++quizzes;
                 EXPECT_FALSE(quiz->BackToMenu());
-                EXPECT_TRUE(menu->isHidden());
+                EXPECT_TRUE(QtWindowOf(*menu).isHidden());
                 EXPECT_EQ(quiz->Selection().FirstVerb, LessonCatalog::FirstVerbOfLesson("Leçon 2", "imparfait"));
                 EXPECT_EQ(quiz->Selection().LastVerb, LessonCatalog::LastVerbOfLesson("Leçon 4", "imparfait"));
-                EXPECT_EQ(TextOf(quiz->Control(Q::WrongCountText)), "0");
+                EXPECT_EQ(TextOf(QtWindowOf(*quiz).Control(Q::WrongCountText)), "0");
                 EXPECT_EQ(TextOf(Input(*quiz, 0)), "");
                 way.Leave(*quiz);
             });
             menu->SendCommand(Command::StartQuiz);
-            EXPECT_TRUE(menu->isVisible());
+            EXPECT_TRUE(QtWindowOf(*menu).isVisible());
             menu->SendCommand(Hauptmenue::QuitButton);
         });
         EXPECT_FALSE(app.InitInstance());
@@ -323,11 +329,12 @@ void PressKey(QWidget* window, Qt::Key key)
 // the quiz shows them.
 std::vector<std::string> Shown(const Q& quiz)
 {
-    std::vector<std::string> shown{TextOf(quiz.Control(Q::RightCountText)), TextOf(quiz.Control(Q::WrongCountText)),
-                                   TextOf(quiz.Control(Q::GermanInfinitiveText))};
+    std::vector<std::string> shown{TextOf(QtWindowOf(quiz).Control(Q::RightCountText)),
+                                   TextOf(QtWindowOf(quiz).Control(Q::WrongCountText)),
+                                   TextOf(QtWindowOf(quiz).Control(Q::GermanInfinitiveText))};
     for (int row = 0; row < QuizRowCount; ++row) {
-        shown.push_back(TextOf(quiz.Control(Q::MarkId(row))));
-        shown.push_back(TextOf(quiz.Control(Q::SolutionId(row))));
+        shown.push_back(TextOf(QtWindowOf(quiz).Control(Q::MarkId(row))));
+        shown.push_back(TextOf(QtWindowOf(quiz).Control(Q::SolutionId(row))));
         shown.push_back(TextOf(Input(quiz, row)));
     }
     return shown;
@@ -342,10 +349,10 @@ TEST(QuizResultsWaysOut, EveryWayOfClosingTheResultsBringsTheMenuBack)
         std::function<void(EndeAbfrage&)> Close;
     };
     const WayOut ways[] = {
-        {"button &OK", [](EndeAbfrage& results) { results.ControlAs<QPushButton>(IdCancel)->click(); }},
-        {"Enter", [](EndeAbfrage& results) { PressKey(&results, Qt::Key_Return); }},
-        {"Escape", [](EndeAbfrage& results) { PressKey(&results, Qt::Key_Escape); }},
-        {"close box", [](EndeAbfrage& results) { results.close(); }},
+        {"button &OK", [](EndeAbfrage& results) { QtWindowOf(results).ControlAs<QPushButton>(IdCancel)->click(); }},
+        {"Enter", [](EndeAbfrage& results) { PressKey(&QtWindowOf(results), Qt::Key_Return); }},
+        {"Escape", [](EndeAbfrage& results) { PressKey(&QtWindowOf(results), Qt::Key_Escape); }},
+        {"close box", [](EndeAbfrage& results) { QtWindowOf(results).close(); }},
     };
 
     for (const WayOut& way : ways) {
@@ -356,7 +363,7 @@ TEST(QuizResultsWaysOut, EveryWayOfClosingTheResultsBringsTheMenuBack)
         bool closed = false;
 
         Later([&] {
-            auto* menu = qobject_cast<Hauptmenue*>(Application::Instance().MainWindow());
+            auto* menu = dynamic_cast<Hauptmenue*>(Application::Instance().MainWindow());
             ASSERT_NE(menu, nullptr);
             Pick(*menu, Hauptmenue::ToList, "Leçon 2");
 
@@ -372,11 +379,11 @@ TEST(QuizResultsWaysOut, EveryWayOfClosingTheResultsBringsTheMenuBack)
                 ASSERT_TRUE(quiz->Engine()->AwaitingNext());
 
                 Later([&] {
-                    auto* results = qobject_cast<EndeAbfrage*>(Application::Instance().ModalRuns().back());
+                    auto* results = dynamic_cast<EndeAbfrage*>(Application::Instance().ModalRuns().back());
                     ASSERT_NE(results, nullptr);
                     // Keys go to the active window, as soon as it is active.
                     ASSERT_TRUE(WaitProcessingEvents(
-                        [&] { return QApplication::focusWidget() == results->Control(IdCancel); }));
+                        [&] { return QApplication::focusWidget() == QtWindowOf(*results).Control(IdCancel); }));
                     way.Close(*results);
                     closed = true;
                 });
@@ -387,7 +394,7 @@ TEST(QuizResultsWaysOut, EveryWayOfClosingTheResultsBringsTheMenuBack)
             menu->SendCommand(Command::StartQuiz);
 
             EXPECT_EQ(Application::Instance().MainWindow(), menu);
-            EXPECT_TRUE(menu->isVisible());
+            EXPECT_TRUE(QtWindowOf(*menu).isVisible());
             EXPECT_EQ(Choice(*menu, Hauptmenue::ToList), "Leçon 2");
             EXPECT_EQ(RunningQuiz(), nullptr);
             menu->SendCommand(Hauptmenue::QuitButton);
@@ -415,25 +422,25 @@ TEST_F(QuizFlowTest, AMinimisedQuizKeepsTheMainMenuHidden)
             ASSERT_FALSE(quiz.Engine()->AwaitingNext());
             const std::vector<std::string> before = Shown(quiz);
 
-            quiz.showMinimized();
+            QtWindowOf(quiz).showMinimized();
             QApplication::processEvents();
-            EXPECT_TRUE(quiz.isMinimized());
-            EXPECT_TRUE(menu.isHidden()) << "the main menu came back while the quiz was minimised";
+            EXPECT_TRUE(QtWindowOf(quiz).isMinimized());
+            EXPECT_TRUE(QtWindowOf(menu).isHidden()) << "the main menu came back while the quiz was minimised";
             EXPECT_EQ(shows.Menu, menuShows);
             EXPECT_EQ(Application::Instance().MainWindow(), &quiz);
             EXPECT_TRUE(quiz.IsWindowOpen());
 
-            quiz.showNormal();
+            QtWindowOf(quiz).showNormal();
             QApplication::processEvents();
-            EXPECT_FALSE(quiz.isMinimized());
-            EXPECT_TRUE(quiz.isVisible());
-            EXPECT_TRUE(menu.isHidden());
+            EXPECT_FALSE(QtWindowOf(quiz).isMinimized());
+            EXPECT_TRUE(QtWindowOf(quiz).isVisible());
+            EXPECT_TRUE(QtWindowOf(menu).isHidden());
             EXPECT_EQ(Shown(quiz), before);
             EXPECT_FALSE(quiz.Engine()->AwaitingNext());
             quiz.SendCommand(Q::MainMenuButton);
         });
         EXPECT_EQ(Application::Instance().MainWindow(), &menu);
-        EXPECT_TRUE(menu.isVisible());
+        EXPECT_TRUE(QtWindowOf(menu).isVisible());
         menu.SendCommand(Hauptmenue::QuitButton);
     });
     EXPECT_FALSE(App.InitInstance());
@@ -447,17 +454,17 @@ TEST_F(QuizFlowTest, EscapeIsIgnored)
         StartQuiz(menu, [&](Q& quiz) {
             TypeInto(Input(quiz, 2), "es");
             QTest::keyClick(Input(quiz, 2), Qt::Key_Escape);
-            QTest::keyClick(quiz.Control(Q::ActionButton), Qt::Key_Escape);
-            QTest::keyClick(&quiz, Qt::Key_Escape);
+            QTest::keyClick(QtWindowOf(quiz).Control(Q::ActionButton), Qt::Key_Escape);
+            QTest::keyClick(&QtWindowOf(quiz), Qt::Key_Escape);
             QApplication::processEvents();
-            EXPECT_TRUE(quiz.isVisible());
+            EXPECT_TRUE(QtWindowOf(quiz).isVisible());
             EXPECT_EQ(RunningQuiz(), &quiz);
-            EXPECT_TRUE(menu.isHidden());
+            EXPECT_TRUE(QtWindowOf(menu).isHidden());
             EXPECT_EQ(TextOf(Input(quiz, 2)), "es");
             quiz.SendCommand(Q::MainMenuButton);
         });
         EXPECT_EQ(Application::Instance().MainWindow(), &menu);
-        EXPECT_TRUE(menu.isVisible());
+        EXPECT_TRUE(QtWindowOf(menu).isVisible());
         menu.SendCommand(Hauptmenue::QuitButton);
     });
     EXPECT_FALSE(App.InitInstance());

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/Application.h"
+#include "platform/qt/QtDialogWindow.h"
 #include "resources/ResourceIds.h"
 #include "shell/Hauptmenue.h"
 #include "shell/LexamoApp.h"
@@ -38,15 +39,17 @@ void RemoveFolderMade()
 }
 
 // Stands in for the message box and prints what it would show.
-void RecordBox(QWidget* owner, const std::string& caption, const std::string& text)
+void RecordBox(Dialog* owner, const std::string& caption, const std::string& text)
 {
-    const auto* quiz = qobject_cast<const Verbenabfrage*>(owner);
+    const auto* quiz = dynamic_cast<const Verbenabfrage*>(owner);
     // The box is centred over its owner's place, which should be in front
     // of the main menu rather than in a corner of the screen.
-    const bool overMenu = owner && MenuBehind && MenuBehind->geometry().contains(owner->geometry().center());
+    const bool overMenu =
+        owner && MenuBehind && QtWindowOf(*MenuBehind).geometry().contains(QtWindowOf(*owner).geometry().center());
     std::fprintf(stderr, "box: owner=%s owner-shown=%s over-menu=%s menu-shown=%s caption=[%s] text=[%s]\n",
-                 quiz ? "quiz" : "other", owner && owner->isVisible() ? "yes" : "no", overMenu ? "yes" : "no",
-                 MenuBehind && MenuBehind->isVisible() ? "yes" : "no", caption.c_str(), text.c_str());
+                 quiz ? "quiz" : "other", owner && QtWindowOf(*owner).isVisible() ? "yes" : "no",
+                 overMenu ? "yes" : "no", MenuBehind && QtWindowOf(*MenuBehind).isVisible() ? "yes" : "no",
+                 caption.c_str(), text.c_str());
 }
 
 constexpr const char* Verb1 = "#1#\nsein (Probe)\nêtre\nsuis\nes\nest\nsommes\nêtes\nsont\n";
@@ -87,7 +90,7 @@ void RunQuizIn(const fs::path& folder, const std::function<void(Verbenabfrage&)>
         LexamoApp app;
         Watchdog guard;
         Later([&] {
-            auto* menu = qobject_cast<Hauptmenue*>(Application::Instance().MainWindow());
+            auto* menu = dynamic_cast<Hauptmenue*>(Application::Instance().MainWindow());
             ASSERT_NE(menu, nullptr);
             MenuBehind = menu;
             Later([&] {
@@ -138,7 +141,7 @@ TEST(QuizLoadFailure, CompleteFixtureLoads)
 {
     std::string german;
     RunQuizIn(ProgramFolder(Encrypted(std::string(Verb1) + Verb2)), [&](Verbenabfrage& quiz) {
-        german = TextOf(quiz.Control(Verbenabfrage::GermanInfinitiveText));
+        german = TextOf(QtWindowOf(quiz).Control(Verbenabfrage::GermanInfinitiveText));
         quiz.SendCommand(Verbenabfrage::MainMenuButton);
     });
     EXPECT_TRUE(german == "sein (Probe)" || german == "haben (Probe)") << german;

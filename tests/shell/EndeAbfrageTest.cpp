@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"
-#include "platform/PictureControl.h"
+#include "platform/qt/PictureWidget.h"
+#include "platform/qt/QtDialogWindow.h"
 #include "resources/ResourceIds.h"
 #include "shell/EndeAbfrage.h"
 #include "tests/platform/ModalRun.h"
@@ -30,12 +31,12 @@ void Inspect(const QuizResult& result, const std::function<void(EndeAbfrage&)>& 
 
 std::string TextOf(EndeAbfrage& dialog, int id)
 {
-    return dialog.ControlAs<QLabel>(id)->text().toStdString();
+    return QtWindowOf(dialog).ControlAs<QLabel>(id)->text().toStdString();
 }
 
 std::string_view FaceOf(EndeAbfrage& dialog)
 {
-    return dialog.ControlAs<PictureControl>(EndeAbfrage::Face)->Picture();
+    return QtWindowOf(dialog).ControlAs<PictureWidget>(EndeAbfrage::Face)->Picture();
 }
 
 TEST(EndeAbfrage, RatesRoundHalvesUpAndPickTheFace)
@@ -82,8 +83,8 @@ TEST(EndeAbfrage, ShowsTenseLessonsAndCounts)
             EXPECT_EQ(TextOf(d, EndeAbfrage::VerbCountText), "9");
             EXPECT_EQ(TextOf(d, EndeAbfrage::RightCountText), "5");
             EXPECT_EQ(TextOf(d, EndeAbfrage::WrongCountText), "4");
-            EXPECT_EQ(d.windowTitle(), QStringLiteral("Ende der Verbenabfrage"));
-            EXPECT_EQ(d.focusWidget(), d.Control(IdCancel));
+            EXPECT_EQ(QtWindowOf(d).windowTitle(), QStringLiteral("Ende der Verbenabfrage"));
+            EXPECT_EQ(QtWindowOf(d).focusWidget(), QtWindowOf(d).Control(IdCancel));
         });
     }
 }
@@ -95,15 +96,17 @@ TEST(EndeAbfrage, BoldValuesAndColouredCounts)
     for (const QuizResult& result : {Result(0, 4), Result(4, 4)}) {
         Inspect(result, [&](EndeAbfrage& d) {
             for (int id = EndeAbfrage::TenseText; id <= EndeAbfrage::RateText; ++id)
-                EXPECT_TRUE(d.Control(id)->font().bold()) << id;
-            for (QWidget* control : d.Controls()) {
+                EXPECT_TRUE(QtWindowOf(d).Control(id)->font().bold()) << id;
+            for (QWidget* control : QtWindowOf(d).Controls()) {
                 const bool value = control->objectName().startsWith(QStringLiteral("control10"));
                 if (!value) {
                     EXPECT_FALSE(control->font().bold()) << control->objectName().toStdString();
                 }
             }
-            const auto colour = [&](int id) { return d.Control(id)->palette().color(QPalette::WindowText); };
-            const QColor standard = d.palette().color(QPalette::WindowText);
+            const auto colour = [&](int id) {
+                return QtWindowOf(d).Control(id)->palette().color(QPalette::WindowText);
+            };
+            const QColor standard = QtWindowOf(d).palette().color(QPalette::WindowText);
             EXPECT_EQ(colour(EndeAbfrage::RightCountText), QColor(0, 128, 0));
             EXPECT_EQ(colour(EndeAbfrage::WrongCountText), QColor(255, 0, 0));
             EXPECT_EQ(colour(EndeAbfrage::VerbCountText), standard);
@@ -120,10 +123,10 @@ TEST(EndeAbfrage, EveryWayOfClosingEndsItAsCancelOverItsOwner)
         std::function<void(EndeAbfrage&)> Act;
     };
     const Case cases[] = {
-        {"OK button", [](EndeAbfrage& d) { d.ControlAs<QPushButton>(IdCancel)->click(); }},
-        {"Enter", [](EndeAbfrage& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Return); }},
-        {"Escape", [](EndeAbfrage& d) { QTest::keyClick(d.focusWidget(), Qt::Key_Escape); }},
-        {"close box", [](EndeAbfrage& d) { d.close(); }},
+        {"OK button", [](EndeAbfrage& d) { QtWindowOf(d).ControlAs<QPushButton>(IdCancel)->click(); }},
+        {"Enter", [](EndeAbfrage& d) { QTest::keyClick(QtWindowOf(d).focusWidget(), Qt::Key_Return); }},
+        {"Escape", [](EndeAbfrage& d) { QTest::keyClick(QtWindowOf(d).focusWidget(), Qt::Key_Escape); }},
+        {"close box", [](EndeAbfrage& d) { QtWindowOf(d).close(); }},
     };
     Application app;
     for (const Case& c : cases) {
@@ -134,7 +137,7 @@ TEST(EndeAbfrage, EveryWayOfClosingEndsItAsCancelOverItsOwner)
             results.SetResult(Result(3, 4));
             EXPECT_EQ(RunModal(results,
                                [&] {
-                                   EXPECT_EQ(results.parentWidget(), &quiz) << c.Way;
+                                   EXPECT_EQ(QtWindowOf(results).parentWidget(), &QtWindowOf(quiz)) << c.Way;
                                    c.Act(results);
                                }),
                       IdCancel)

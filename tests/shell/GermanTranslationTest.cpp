@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/GermanTranslation.h"
+#include "platform/qt/GermanTranslation.h"
 
 namespace {
 

@@ -10,11 +10,12 @@
 
 #include "catalog/LessonCatalog.h"
 #include "platform/Application.h"
+#include "platform/qt/QtDialogWindow.h"
+#include "platform/qt/QtHelpViewer.h"
 #include "quiz/QuizSelection.h"
 #include "resources/ResourceIds.h"
 #include "shell/Hauptmenue.h"
 #include "shell/LexamoApp.h"
-#include "shell/LexamoHelp.h"
 #include "tests/platform/ModalRun.h"
 
 namespace {
@@ -37,7 +38,7 @@ std::string Selected(const QComboBox* list)
 void BackFromTheQuizWhenItOpens(QObject* context, int& quizzes)
 {
     Later(context, [&quizzes] {
-        auto* quiz = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        auto* quiz = DialogOf(QApplication::activeModalWidget());
         ASSERT_NE(quiz, nullptr);
         ASSERT_EQ(quiz->TemplateId(), Resource::QuizTemplate);
         ++quizzes;
@@ -47,7 +48,7 @@ void BackFromTheQuizWhenItOpens(QObject* context, int& quizzes)
 
 class HauptmenueTest : public testing::Test {
 protected:
-    QComboBox* List(int id) { return Menu.ControlAs<QComboBox>(id); }
+    QComboBox* List(int id) { return QtWindowOf(Menu).ControlAs<QComboBox>(id); }
     // A pick in a list as the user makes it: the selection moves to the entry.
     void Pick(int id, const std::string& entry)
     {
@@ -71,9 +72,9 @@ TEST_F(HauptmenueTest, OpensWithTheCourseInItsListsAndTheTenseListFocused)
         EXPECT_EQ(Selected(List(Hauptmenue::TenseList)), "présent");
         EXPECT_EQ(Selected(List(Hauptmenue::FromList)), "Leçon 1");
         EXPECT_EQ(Selected(List(Hauptmenue::ToList)), "Leçon 1");
-        EXPECT_EQ(Menu.focusWidget(), List(Hauptmenue::TenseList));
-        EXPECT_EQ(Menu.windowTitle(), QString::fromUtf8("Lexamo 3.0 - Hauptmenü"));
-        EXPECT_FALSE(Menu.windowIcon().isNull());
+        EXPECT_EQ(QtWindowOf(Menu).focusWidget(), List(Hauptmenue::TenseList));
+        EXPECT_EQ(QtWindowOf(Menu).windowTitle(), QString::fromUtf8("Lexamo 3.0 - Hauptmenü"));
+        EXPECT_FALSE(QtWindowOf(Menu).windowIcon().isNull());
         Menu.EndDialog(IdCancel);
     });
 }
@@ -88,13 +89,13 @@ TEST_F(HauptmenueTest, TheMenuBarCarriesEveryCommandWithItsMnemonic)
         {Command::About, "&Info über Lexamo..."},
     };
     for (const auto& [command, text] : items) {
-        QAction* action = Menu.MenuCommand(command);
+        QAction* action = QtWindowOf(Menu).MenuCommand(command);
         ASSERT_NE(action, nullptr) << command;
         EXPECT_EQ(action->text(), QString::fromUtf8(text));
         EXPECT_TRUE(action->isEnabled());
     }
-    ASSERT_NE(Menu.MenuBar(), nullptr);
-    const QList<QAction*> popups = Menu.MenuBar()->actions();
+    ASSERT_NE(QtWindowOf(Menu).MenuBar(), nullptr);
+    const QList<QAction*> popups = QtWindowOf(Menu).MenuBar()->actions();
     ASSERT_EQ(popups.size(), 2);
     EXPECT_EQ(popups[0]->text(), QStringLiteral("&Lexamo"));
     EXPECT_EQ(popups[1]->text(), QStringLiteral("&Hilfe"));
@@ -172,14 +173,14 @@ TEST_F(HauptmenueTest, EnterPressesOkUnlessBeendenHasTheFocus)
     };
     for (const Case& c : cases) {
         Hauptmenue menu;
-        QSignalSpy ok(menu.ControlAs<QPushButton>(Hauptmenue::OkButton), &QPushButton::clicked);
+        QSignalSpy ok(QtWindowOf(menu).ControlAs<QPushButton>(Hauptmenue::OkButton), &QPushButton::clicked);
         App.SetMainWindow(&menu);
         int quizzes = 0;
         const int result = RunModal(menu, [&] {
             if (c.PressesOk)
-                BackFromTheQuizWhenItOpens(&menu, quizzes);
-            menu.Control(c.Focus)->setFocus();
-            QTest::keyClick(menu.Control(c.Focus), Qt::Key_Return);
+                BackFromTheQuizWhenItOpens(&QtWindowOf(menu), quizzes);
+            QtWindowOf(menu).Control(c.Focus)->setFocus();
+            QTest::keyClick(QtWindowOf(menu).Control(c.Focus), Qt::Key_Return);
             if (!c.EndsTheRun)
                 menu.EndDialog(IdCancel);
         });
@@ -195,11 +196,11 @@ TEST_F(HauptmenueTest, OkReadsTheChoices)
     App.SetMainWindow(&Menu);
     int quizzes = 0;
     RunModal(Menu, [&] {
-        BackFromTheQuizWhenItOpens(&Menu, quizzes);
+        BackFromTheQuizWhenItOpens(&QtWindowOf(Menu), quizzes);
         Pick(Hauptmenue::TenseList, "passé composé");
         Pick(Hauptmenue::FromList, "Leçon 11");
         Pick(Hauptmenue::ToList, "Leçon 25");
-        Menu.ControlAs<QPushButton>(Hauptmenue::OkButton)->click();
+        QtWindowOf(Menu).ControlAs<QPushButton>(Hauptmenue::OkButton)->click();
         Menu.EndDialog(IdCancel);
     });
     EXPECT_EQ(quizzes, 1);
@@ -240,10 +241,11 @@ TEST_F(HauptmenueTest, EveryWayOutEndsTheProgram)
         std::function<void(Hauptmenue&)> Act;
     };
     const Case cases[] = {
-        {"Escape", [](Hauptmenue& m) { QTest::keyClick(m.focusWidget(), Qt::Key_Escape); }},
-        {"close box", [](Hauptmenue& m) { m.close(); }},
-        {"button Beenden", [](Hauptmenue& m) { m.ControlAs<QPushButton>(Hauptmenue::QuitButton)->click(); }},
-        {"menu Beenden", [](Hauptmenue& m) { m.MenuCommand(Command::Quit)->trigger(); }},
+        {"Escape", [](Hauptmenue& m) { QTest::keyClick(QtWindowOf(m).focusWidget(), Qt::Key_Escape); }},
+        {"close box", [](Hauptmenue& m) { QtWindowOf(m).close(); }},
+        {"button Beenden",
+         [](Hauptmenue& m) { QtWindowOf(m).ControlAs<QPushButton>(Hauptmenue::QuitButton)->click(); }},
+        {"menu Beenden", [](Hauptmenue& m) { QtWindowOf(m).MenuCommand(Command::Quit)->trigger(); }},
         {"close posted by a quiz",
          [](Hauptmenue& m) {
              m.HideWindow();
@@ -266,15 +268,15 @@ TEST_F(HauptmenueTest, TheAboutBoxOpensOverTheMenuAndReturnsToItUnchanged)
     RunModal(Menu, [&] {
         Pick(Hauptmenue::FromList, "Leçon 7");
         bool sawBox = false;
-        Later(&Menu, [&] {
-            auto* box = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        Later(&QtWindowOf(Menu), [&] {
+            auto* box = DialogOf(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             sawBox = true;
             EXPECT_EQ(box->TemplateId(), Resource::AboutTemplate);
-            EXPECT_EQ(box->parentWidget(), &Menu);
-            box->ControlAs<QPushButton>(IdCancel)->click();
+            EXPECT_EQ(QtWindowOf(*box).parentWidget(), &QtWindowOf(Menu));
+            QtWindowOf(*box).ControlAs<QPushButton>(IdCancel)->click();
         });
-        Menu.MenuCommand(Command::About)->trigger();
+        QtWindowOf(Menu).MenuCommand(Command::About)->trigger();
         EXPECT_TRUE(sawBox);
         EXPECT_TRUE(Menu.IsWindowOpen());
         EXPECT_EQ(App.MainWindow(), &Menu);
@@ -286,21 +288,21 @@ TEST_F(HauptmenueTest, TheAboutBoxOpensOverTheMenuAndReturnsToItUnchanged)
 
 TEST_F(HauptmenueTest, HelpThatCannotStartSaysSoOverTheMenu)
 {
-    LexamoHelp::SetViewerProgram(QStringLiteral("/nonexistent/assistant"));
+    HelpViewer::SetViewerProgram(QStringLiteral("/nonexistent/assistant"));
     RunModal(Menu, [&] {
         QString message;
-        Later(&Menu, [&] {
+        Later(&QtWindowOf(Menu), [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             message = box->text();
             box->accept();
         });
-        Menu.MenuCommand(Command::Help)->trigger();
+        QtWindowOf(Menu).MenuCommand(Command::Help)->trigger();
         EXPECT_EQ(message, QStringLiteral("Failed to launch help."));
         EXPECT_TRUE(Menu.IsWindowOpen());
         Menu.EndDialog(IdCancel);
     });
-    LexamoHelp::SetViewerProgram({});
+    HelpViewer::SetViewerProgram({});
 }
 
 // The start-up: the main menu as the current main window, until it ends.
@@ -314,12 +316,12 @@ TEST(LexamoApp, StartsIntoTheMainMenuAndEndsWithIt)
     });
     bool sawMenu = false;
     Later(&context, [&] {
-        auto* menu = qobject_cast<Hauptmenue*>(app.MainWindow());
+        auto* menu = dynamic_cast<Hauptmenue*>(app.MainWindow());
         ASSERT_NE(menu, nullptr);
         sawMenu = true;
-        EXPECT_TRUE(menu->isVisible());
-        EXPECT_EQ(menu->parentWidget(), nullptr);
-        QTest::keyClick(menu->focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(QtWindowOf(*menu).isVisible());
+        EXPECT_EQ(QtWindowOf(*menu).parentWidget(), nullptr);
+        QTest::keyClick(QtWindowOf(*menu).focusWidget(), Qt::Key_Escape);
     });
     EXPECT_FALSE(app.InitInstance());
     EXPECT_TRUE(sawMenu);

@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"
-#include "platform/PictureControl.h"
+#include "platform/qt/PictureWidget.h"
+#include "platform/qt/QtDialogWindow.h"
 #include "resources/ResourceIds.h"
 #include "shell/LexamoInfo.h"
 #include "shell/LexamoVersion.h"
@@ -22,17 +23,17 @@ TEST(LexamoInfo, ShowsTheVersionOfThisBuild)
 
     LexamoInfo box;
     RunModal(box, [&] {
-        EXPECT_EQ(box.ControlAs<QLabel>(LexamoInfo::VersionLabel)->text().toStdString(),
+        EXPECT_EQ(QtWindowOf(box).ControlAs<QLabel>(LexamoInfo::VersionLabel)->text().toStdString(),
                   "Lexamo Version " + LexamoVersionText());
-        EXPECT_EQ(box.windowTitle(), QString::fromUtf8("Info über Lexamo..."));
-        PictureControl* icon = nullptr;
-        for (QWidget* control : box.Controls()) {
+        EXPECT_EQ(QtWindowOf(box).windowTitle(), QString::fromUtf8("Info über Lexamo..."));
+        PictureWidget* icon = nullptr;
+        for (QWidget* control : QtWindowOf(box).Controls()) {
             if (!icon)
-                icon = qobject_cast<PictureControl*>(control);
+                icon = qobject_cast<PictureWidget*>(control);
         }
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->Picture(), Resource::AppIcon);
-        EXPECT_EQ(box.focusWidget(), box.Control(IdCancel));
+        EXPECT_EQ(QtWindowOf(box).focusWidget(), QtWindowOf(box).Control(IdCancel));
         box.EndDialog(IdCancel);
     });
 }
@@ -46,10 +47,10 @@ TEST(LexamoInfo, FourWaysToCloseIt)
         std::function<void(LexamoInfo&)> Act;
     };
     const Case cases[] = {
-        {"OK button", [](LexamoInfo& b) { b.ControlAs<QPushButton>(IdCancel)->click(); }},
-        {"Enter", [](LexamoInfo& b) { QTest::keyClick(b.focusWidget(), Qt::Key_Return); }},
-        {"Escape", [](LexamoInfo& b) { QTest::keyClick(b.focusWidget(), Qt::Key_Escape); }},
-        {"close box", [](LexamoInfo& b) { b.close(); }},
+        {"OK button", [](LexamoInfo& b) { QtWindowOf(b).ControlAs<QPushButton>(IdCancel)->click(); }},
+        {"Enter", [](LexamoInfo& b) { QTest::keyClick(QtWindowOf(b).focusWidget(), Qt::Key_Return); }},
+        {"Escape", [](LexamoInfo& b) { QTest::keyClick(QtWindowOf(b).focusWidget(), Qt::Key_Escape); }},
+        {"close box", [](LexamoInfo& b) { QtWindowOf(b).close(); }},
     };
     Application app;
     for (const Case& c : cases) {
@@ -59,7 +60,7 @@ TEST(LexamoInfo, FourWaysToCloseIt)
             LexamoInfo box;
             EXPECT_EQ(RunModal(box,
                                [&] {
-                                   EXPECT_EQ(box.parentWidget(), &owner) << c.Way;
+                                   EXPECT_EQ(QtWindowOf(box).parentWidget(), &QtWindowOf(owner)) << c.Way;
                                    c.Act(box);
                                }),
                       IdCancel)

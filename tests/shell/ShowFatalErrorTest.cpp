@@ -16,7 +16,7 @@ int BoxesShown = 0;
 int DialogsDestroyed = 0;
 
 // Stands in for the message box; what it prints is what the box would show.
-void RecordBox(QWidget* owner, const std::string& caption, const std::string& text)
+void RecordBox(Dialog* owner, const std::string& caption, const std::string& text)
 {
     ++BoxesShown;
     std::fprintf(stderr, "box: owner=%s caption=[%s] text=[%s]\n", owner ? "yes" : "no", caption.c_str(), text.c_str());
@@ -73,15 +73,16 @@ TEST(ShowFatalErrorDeathTest, TheRealBoxIsOwnedByTheReporterAndNothingClosesAfte
         bool OnInitDialog() override
         {
             probe::Dialog::OnInitDialog();
-            QTimer::singleShot(0, this, [this] {
+            QTimer::singleShot(0, &QtWindowOf(*this), [this] {
                 QTimer::singleShot(0, [this] {
                     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                     if (!box)
                         return;
-                    std::fprintf(
-                        stderr, "real box: owner=%s caption=[%s] icon=%s text=[%s]\n",
-                        box->parentWidget() == this ? "reporter" : "other", box->windowTitle().toUtf8().constData(),
-                        box->icon() == QMessageBox::Critical ? "error" : "other", box->text().toUtf8().constData());
+                    std::fprintf(stderr, "real box: owner=%s caption=[%s] icon=%s text=[%s]\n",
+                                 box->parentWidget() == &QtWindowOf(*this) ? "reporter" : "other",
+                                 box->windowTitle().toUtf8().constData(),
+                                 box->icon() == QMessageBox::Critical ? "error" : "other",
+                                 box->text().toUtf8().constData());
                     box->button(QMessageBox::Ok)->click();
                 });
                 ShowFatalError(this, FatalErrorKind::FileNotLoadable, ".\\Verben\\imparfait.dat");

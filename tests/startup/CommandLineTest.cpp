@@ -37,7 +37,7 @@ TEST(CommandLine, QtOptionsAndOtherArgumentsAreIgnored)
     };
     // Qt reports each time it puts a window's picture on the screen; the main
     // menu's first one means that the program is up and waits for the user.
-    const QRegularExpression menuOnScreen(QStringLiteral("Flushing .* of Hauptmenue\\("));
+    const QRegularExpression menuOnScreen(QStringLiteral("Flushing .* of QtDialogWindow\\([^)]*name=\"template102\""));
 
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());

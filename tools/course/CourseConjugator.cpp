@@ -101,7 +101,7 @@ std::string Attach(std::string_view little, std::string_view word, bool aspirate
     return std::string(little) + " " + std::string(word);
 }
 
-CourseConjugator::CourseConjugator() : Dictionary(std::make_unique<FrenchVerbDictionary>(false))
+CourseConjugator::CourseConjugator() : Dictionary_(std::make_unique<FrenchVerbDictionary>(false))
 {
 }
 
@@ -109,12 +109,12 @@ CourseConjugator::~CourseConjugator() = default;
 
 bool CourseConjugator::Knows(const std::string& infinitive) const
 {
-    return !Dictionary->getVerbTemplateSet(infinitive).empty();
+    return !Dictionary_->getVerbTemplateSet(infinitive).empty();
 }
 
 bool CourseConjugator::HasAspirateH(const std::string& infinitive) const
 {
-    return Dictionary->isVerbStartingWithAspirateH(infinitive);
+    return Dictionary_->isVerbStartingWithAspirateH(infinitive);
 }
 
 std::string CourseConjugator::Infinitive(const std::string& base, bool reflexive) const
@@ -134,7 +134,7 @@ CourseConjugator::Result CourseConjugator::Record(const CourseVerb& verb, Course
     result.Solutions[0] = Infinitive(base, verb.Reflexive);
 
     auto present = [&](const std::string& infinitive) {
-        return SixForms(*Dictionary, infinitive, INDICATIVE_MODE, PRESENT_TENSE);
+        return SixForms(*Dictionary_, infinitive, INDICATIVE_MODE, PRESENT_TENSE);
     };
     // The infinitive after aller or venir de, with its pronoun: "me lever", "m'habiller".
     auto infinitiveOf = [&](int person) {
@@ -161,7 +161,7 @@ CourseConjugator::Result CourseConjugator::Record(const CourseVerb& verb, Course
     case CourseTense::PasseCompose: {
         const bool etre = verb.Aux == Auxiliary::Etre || verb.Reflexive;
         const std::vector<std::string> auxiliary = present(etre ? "être" : "avoir");
-        const std::vector<std::string> participles = Participles(*Dictionary, base);
+        const std::vector<std::string> participles = Participles(*Dictionary_, base);
         if (participles.size() < 2 || participles[0].empty() || (etre && participles[1].empty())) {
             result.Error = "verbiste gives no past participle for \"" + base + "\"";
             return result;
@@ -177,7 +177,7 @@ CourseConjugator::Result CourseConjugator::Record(const CourseVerb& verb, Course
     }
     default: {
         const SimpleTense simple = SimpleTenseOf(tense);
-        const std::vector<std::string> six = SixForms(*Dictionary, base, simple.VerbMode, simple.VerbTense);
+        const std::vector<std::string> six = SixForms(*Dictionary_, base, simple.VerbMode, simple.VerbTense);
         for (std::size_t person = 0; person < six.size(); ++person)
             forms.push_back(verb.Reflexive ? Attach(ReflexivePronouns[person], six[person], aspirateH) : six[person]);
         break;

@@ -46,5 +46,5 @@ public:
     Result Record(const CourseVerb& verb, CourseTense tense) const;
 
 private:
-    std::unique_ptr<verbiste::FrenchVerbDictionary> Dictionary;
+    std::unique_ptr<verbiste::FrenchVerbDictionary> Dictionary_;
 };

@@ -6,16 +6,21 @@
 
 namespace {
 
-constexpr std::array<CourseFile, 8> Files = {{
-    {CourseTense::Present, "present", "présent"},
-    {CourseTense::FuturCompose, "futurcompose", "futur composé"},
-    {CourseTense::PasseRecent, "passerecent", "passé récent"},
-    {CourseTense::PasseCompose, "passecompose", "passé composé"},
-    {CourseTense::Imparfait, "imparfait", "imparfait"},
-    {CourseTense::Conditionnel, "conditionnel", "conditionnel"},
-    {CourseTense::Subjonctif, "subjonctif", "subjonctif"},
-    {CourseTense::FuturSimple, "futursimple", "futur simple"},
-}};
+// ".\Verben\present.dat" -> "present"
+constexpr std::string_view FileNameWithoutFolderAndExtension(std::string_view path)
+{
+    path.remove_prefix(path.rfind('\\') + 1);
+    return path.substr(0, path.rfind('.'));
+}
+
+constexpr std::array<CourseFile, CourseFileCount> Files = [] {
+    std::array<CourseFile, CourseFileCount> files{};
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const LessonCatalog::Tense& tense = LessonCatalog::Tenses[i];
+        files[i] = {static_cast<CourseTense>(i), FileNameWithoutFolderAndExtension(tense.DataFile), tense.Label};
+    }
+    return files;
+}();
 
 // Splits text into lines (LF, with an optional CR before it) and hands every
 // line that is neither empty nor a comment to onLine with its number.
@@ -60,7 +65,7 @@ bool ParseLesson(const std::string& field, int& lesson)
         !std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
     lesson = std::stoi(field);
-    return LessonCatalog::FirstVerbOfLesson("Leçon " + field, "présent") != 0;
+    return LessonCatalog::LessonNumbered(field).has_value();
 }
 
 bool StartsReflexive(const std::string& french)
@@ -70,7 +75,7 @@ bool StartsReflexive(const std::string& french)
 
 }  // namespace
 
-const std::array<CourseFile, 8>& CourseFiles()
+const std::array<CourseFile, CourseFileCount>& CourseFiles()
 {
     return Files;
 }

@@ -5,12 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/LessonCatalog.h"
 #include "verbdata/VerbRecord.h"
 
 // The course as the authors keep it: the list of verbs (data/verbs.tsv), the
 // eight tense files made from it, and the short list of forms where the course
 // deliberately differs from verbiste (data/exceptions.tsv). All texts UTF-8.
 
+// The tenses in the catalogue's order.
 enum class CourseTense {
     Present,
     FuturCompose,
@@ -22,14 +24,18 @@ enum class CourseTense {
     FuturSimple,
 };
 
+inline constexpr std::size_t CourseFileCount = LessonCatalog::Tenses.size();
+static_assert(static_cast<std::size_t>(CourseTense::FuturSimple) + 1 == CourseFileCount);
+
+// A tense file of the course, named and labelled as the catalogue has it.
 struct CourseFile {
     CourseTense Tense;
     std::string_view Name;  // "present": data/present.txt, build/Verben/present.dat
     std::string_view Label;  // the tense label of the catalogue, "présent"
 };
 
-// The eight files in the order of the main menu's tense list.
-const std::array<CourseFile, 8>& CourseFiles();
+// The eight files in the order of the catalogue.
+const std::array<CourseFile, CourseFileCount>& CourseFiles();
 const CourseFile* FindCourseFile(std::string_view name);
 
 enum class Auxiliary { Avoir, Etre };

@@ -6,9 +6,8 @@
 
 #include "catalog/LessonCatalog.h"
 #include "tools/common/TextLines.h"
-#include "verbdata/EncryptedTextReader.h"
+#include "verbdata/VerbFile.h"
 #include "verbdata/VerbRecord.h"
-#include "verbdata/Windows1252.h"
 
 namespace {
 
@@ -81,7 +80,7 @@ CourseCheckSummary CheckCourseFolder(const std::string& folder)
     CourseCheckSummary summary;
     for (const std::string& tense : LessonCatalog::TenseLabels()) {
         const std::string path = folder + "/" + FileNameOf(LessonCatalog::DataFileOfTense(tense));
-        const LoadResult loaded = LoadEncryptedText(path);
+        const LoadedVerbText loaded = LoadVerbFile(path);
         if (loaded.Failure) {
             summary.Problems.push_back(
                 {path, 0, 0,
@@ -91,7 +90,7 @@ CourseCheckSummary CheckCourseFolder(const std::string& folder)
         ++summary.FilesChecked;
         const int verbCount = LessonCatalog::VerbCountOfTense(tense);
         summary.RecordsChecked += verbCount;
-        std::vector<CourseProblem> problems = CheckVerbText(path, Windows1252::ToUtf8(loaded.Text), verbCount);
+        std::vector<CourseProblem> problems = CheckVerbText(path, loaded.Text, verbCount);
         summary.Problems.insert(summary.Problems.end(), problems.begin(), problems.end());
     }
     return summary;

@@ -7,11 +7,11 @@
 #include <QPalette>
 #include <gtest/gtest.h>
 
-#include "platform/GroupBoxControl.h"
+#include "platform/qt/GroupBoxWidget.h"
 
 namespace {
 
-QImage Drawn(GroupBoxControl& group)
+QImage Drawn(GroupBoxWidget& group)
 {
     group.resize(200, 80);
     return group.grab().toImage();
@@ -22,12 +22,12 @@ bool IsBackground(const QImage& image, int x, int y, const QColor& background)
     return image.pixelColor(x, y) == background;
 }
 
-TEST(GroupBoxControl, TheFrameIsALineHalfAFontHeightDownAndTheCaptionSitsOnIt)
+TEST(GroupBoxWidget, TheFrameIsALineHalfAFontHeightDownAndTheCaptionSitsOnIt)
 {
     for (const char* caption : {"", "Zeit wählen"}) {
         QWidget window;
         window.setAutoFillBackground(true);
-        GroupBoxControl group(&window);
+        GroupBoxWidget group(&window);
         group.SetTitle(QString::fromUtf8(caption));
         const QColor background = window.palette().color(QPalette::Window);
         const QImage image = Drawn(group);

@@ -7,8 +7,9 @@
 #include <gtest/gtest.h>
 #include <string_view>
 
-#include "platform/PictureControl.h"
-#include "platform/QtText.h"
+#include "platform/qt/PictureWidget.h"
+#include "platform/qt/QtArt.h"
+#include "platform/qt/QtText.h"
 #include "resources/ResourceIds.h"
 
 namespace {
@@ -35,12 +36,12 @@ int LargestDifference(const QImage& a, const QImage& b)
     return largest;
 }
 
-TEST(PictureControl, EveryPictureDrawsAsItsVectors)
+TEST(PictureWidget, EveryPictureDrawsAsItsVectors)
 {
     for (const std::string_view picture :
          {Resource::Logo, Resource::AppIcon, Resource::SmilingFace, Resource::NeutralFace, Resource::SadFace}) {
         SCOPED_TRACE(std::string(picture));
-        QSvgRenderer renderer(ToQString(picture));
+        QSvgRenderer renderer(ArtPath(picture));
         ASSERT_TRUE(renderer.isValid());
         QImage vectors = Transparent(renderer.defaultSize());
         {
@@ -49,7 +50,7 @@ TEST(PictureControl, EveryPictureDrawsAsItsVectors)
             renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(renderer.defaultSize())));
         }
 
-        PictureControl control;
+        PictureWidget control;
         control.SetPicture(picture);
         ASSERT_EQ(control.size(), renderer.defaultSize());
         QImage drawn = Transparent(control.size());
