@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "verbdata/Utf8Path.h"
 #include "verbdata/VerbCipher.h"
 
 namespace {
@@ -26,11 +27,11 @@ FileHandle OpenDataFile(const std::string& path)
 {
     if (path.empty())
         return nullptr;
-    const std::string native = NativeDataPath(path);
+    const std::filesystem::path native = PathFromUtf8(NativeDataPath(path));
     std::error_code error;
     if (std::filesystem::is_directory(native, error))
         return nullptr;
-    return FileHandle(std::fopen(native.c_str(), "rb"));
+    return FileHandle(OpenFile(native, "rb"));
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ LoadResult LoadEncryptedText(const std::string& path, ChunkObserver* observer)
     try {
         // The key comes first: a cipher that cannot be set up is reported
         // even when the file is missing as well.
-        VerbCipher::Decryptor decryptor(VerbCipher::PasswordKey());
+        VerbCipher::Decryptor decryptor;
 
         FileHandle file = OpenDataFile(path);
         if (!file)
@@ -59,7 +60,7 @@ LoadResult LoadEncryptedText(const std::string& path, ChunkObserver* observer)
 
         std::string text;
         std::error_code error;
-        const auto size = std::filesystem::file_size(NativeDataPath(path), error);
+        const auto size = std::filesystem::file_size(PathFromUtf8(NativeDataPath(path)), error);
         if (!error)
             text.reserve(size);
 
@@ -84,7 +85,7 @@ LoadResult LoadEncryptedText(const std::string& path, ChunkObserver* observer)
         if (std::ferror(file.get()))
             return Failed(FatalErrorKind::UnexpectedError);
         return LoadResult{std::move(text), std::nullopt};
-    } catch (const std::exception&) {  // std::bad_alloc of a text too large among them
+    } catch (const std::exception&) {  // std::bad_alloc of a text too large, VerbCipher::CipherError
         return Failed(FatalErrorKind::UnexpectedError);
     }
 }

@@ -3,8 +3,11 @@
 // of a whole course on a 50 MB text whose records stand behind 50 MB of lines
 // full of '#' (budgets: the check 0.1 s, the whole load 1 s).
 #include <benchmark/benchmark.h>
+#include <nettle/arctwo.h>
 #include <nettle/cbc.h>
+#include <nettle/md5.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -42,7 +45,7 @@ std::string SixtyKilobytes()
 struct CipherFile {
     CipherFile()
     {
-        Bytes = VerbCipher::Encrypt(VerbCipher::PasswordKey(), SixtyKilobytes());
+        Bytes = VerbCipher::Encrypt(SixtyKilobytes());
         Path = (fs::temp_directory_path() / ("lexamo-bench-" + std::to_string(::getpid()) + ".dat")).string();
         std::ofstream(Path, std::ios::binary).write(Bytes.data(), Bytes.size());
     }
@@ -62,10 +65,28 @@ void DecryptBlocks(const void* context, std::size_t length, std::uint8_t* dst, c
     arctwo_decrypt(static_cast<arctwo_ctx*>(const_cast<void*>(context)), length, dst, src);
 }
 
+// The data files' key as the provider derives it: 5 digest bytes of the
+// password, 11 zero bytes, 40 effective bits (verbdata/README.md).
+struct RawKey {
+    std::uint8_t Bytes[16] = {};
+};
+
+RawKey PasswordKey()
+{
+    md5_ctx md5;
+    md5_init(&md5);
+    md5_update(&md5, VerbCipher::Password.size(), reinterpret_cast<const std::uint8_t*>(VerbCipher::Password.data()));
+    std::uint8_t digest[MD5_DIGEST_SIZE];
+    md5_digest(&md5, sizeof digest, digest);
+    RawKey key;
+    std::copy(digest, digest + 5, key.Bytes);
+    return key;
+}
+
 void BM_NettleRawRc2Cbc(benchmark::State& state)
 {
     const std::string& bytes = File().Bytes;
-    const VerbCipher::Key key = VerbCipher::PasswordKey();
+    const RawKey key = PasswordKey();
     std::string buffer(bytes.size(), '\0');
     for (auto _ : state) {
         arctwo_ctx context;
@@ -126,7 +147,7 @@ const std::string& HashText()
 struct HashCipherFile {
     HashCipherFile()
     {
-        const std::string bytes = VerbCipher::Encrypt(VerbCipher::PasswordKey(), HashText());
+        const std::string bytes = VerbCipher::Encrypt(HashText());
         Size = bytes.size();
         Path = (fs::temp_directory_path() / ("lexamo-bench-50mb-" + std::to_string(::getpid()) + ".dat")).string();
         std::ofstream(Path, std::ios::binary).write(bytes.data(), bytes.size());

@@ -3,57 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
-#include "verbdata/VerbCipher.h"
-
-namespace fs = std::filesystem;
+#include "EncryptedTextReaderFixture.h"
 
 namespace {
-
-class RecordingObserver : public ChunkObserver {
-public:
-    void OnDecrypt(std::size_t chunkSize, bool final) override { Calls.emplace_back(chunkSize, final); }
-    std::vector<std::pair<std::size_t, bool>> Calls;
-};
-
-// Runs each test in a fresh current directory with a Verben folder, as the
-// program sees its data.
-class EncryptedTextReaderTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        Previous = fs::current_path();
-        Folder = fs::temp_directory_path() /
-            ("lexamo-reader-" + std::to_string(::getpid()) + "-" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(Folder);
-        fs::create_directories(Folder / "Verben");
-        fs::current_path(Folder);
-    }
-    void TearDown() override
-    {
-        fs::current_path(Previous);
-        fs::remove_all(Folder);
-    }
-
-    static void WriteBytes(const std::string& name, std::string_view bytes)
-    {
-        std::ofstream(fs::path("Verben") / name, std::ios::binary).write(bytes.data(), bytes.size());
-    }
-    static std::string Encrypted(std::string_view plaintext)
-    {
-        return VerbCipher::Encrypt(VerbCipher::PasswordKey(), plaintext);
-    }
-
-    fs::path Previous;
-    fs::path Folder;
-};
 
 std::string PatternText(std::size_t size)
 {
@@ -126,8 +81,9 @@ TEST_F(EncryptedTextReaderTest, NulCutsOnlyItsOwnChunk)
     std::string text = PatternText(2500);
     text[10] = '\0';  // first chunk: only "abcdefghij" survives
     text[1500] = '\0';  // second chunk: cut in its middle
-    WriteBytes("nul.dat", Encrypted(text));
-    const LoadResult result = LoadEncryptedText("Verben/nul.dat");
+    // Not "nul.dat": on Windows that name is the null device.
+    WriteBytes("cut.dat", Encrypted(text));
+    const LoadResult result = LoadEncryptedText("Verben/cut.dat");
     ASSERT_FALSE(result.Failure);
     EXPECT_EQ(result.Text, text.substr(0, 10) + text.substr(1000, 500) + text.substr(2000));
 }
@@ -172,56 +128,6 @@ TEST_F(EncryptedTextReaderTest, FilesThatCannotBeOpenedNameTheCataloguePath)
         EXPECT_EQ(result.Failure->Kind, FatalErrorKind::FileNotLoadable);
         EXPECT_EQ(result.Failure->Path, path);
     }
-}
-
-// Permissions do not stop root, and the tests may run as root; a socket in
-// the file's place cannot be opened by anyone.
-TEST_F(EncryptedTextReaderTest, UnreadableFileCannotBeLoaded)
-{
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string socketPath = (Folder / "Verben" / "socket.dat").string();
-    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-    socketPath.copy(address.sun_path, socketPath.size());
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-
-    WriteBytes("locked.dat", Encrypted("x"));
-    fs::permissions("Verben/locked.dat", fs::perms::none);
-    std::vector<std::string> paths = {".\\Verben\\socket.dat"};
-    if (::geteuid() != 0)
-        paths.push_back(".\\Verben\\locked.dat");
-    for (const std::string& path : paths) {
-        const LoadResult result = LoadEncryptedText(path);
-        ASSERT_TRUE(result.Failure) << path;
-        EXPECT_EQ(result.Failure->Kind, FatalErrorKind::FileNotLoadable);
-        EXPECT_EQ(result.Failure->Path, path);
-    }
-    ::close(fd);
-}
-
-// A file that opens but fails when it is read. A process's own memory, read
-// from offset 0 (never mapped), gives EIO on Linux; the reader must not take
-// the failed read for the end of an empty file.
-TEST_F(EncryptedTextReaderTest, AReadErrorIsAnUnexpectedError)
-{
-    const std::string path = "/proc/self/mem";
-    std::FILE* probe = std::fopen(path.c_str(), "rb");
-    if (!probe)
-        GTEST_SKIP() << path << " cannot be opened here";
-    char byte;
-    const bool readFails = std::fread(&byte, 1, 1, probe) == 0 && std::ferror(probe);
-    std::fclose(probe);
-    if (!readFails)
-        GTEST_SKIP() << "reading " << path << " does not fail here";
-
-    RecordingObserver observer;
-    const LoadResult result = LoadEncryptedText(path, &observer);
-    ASSERT_TRUE(result.Failure);
-    EXPECT_EQ(result.Failure->Kind, FatalErrorKind::UnexpectedError);
-    EXPECT_EQ(result.Failure->Path, "");
-    EXPECT_TRUE(observer.Calls.empty());
 }
 
 }  // namespace

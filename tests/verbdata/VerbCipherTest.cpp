@@ -1,7 +1,6 @@
 #include "verbdata/VerbCipher.h"
 
 #include <gtest/gtest.h>
-#include <nettle/md2.h>
 
 #include <string>
 
@@ -23,21 +22,15 @@ std::string Hex(std::string_view bytes)
 // padding all have to match for this to come out.
 TEST(VerbCipherTest, MatchesTheProviderOnItsKnownAnswer)
 {
-    std::string input(2000, '\0');
+    std::string secret(2000, '\0');
     for (int i = 0; i < 2000; ++i)
-        input[i] = static_cast<char>(i % 256);
-    md2_ctx md2;
-    md2_init(&md2);
-    md2_update(&md2, input.size(), reinterpret_cast<const std::uint8_t*>(input.data()));
-    std::uint8_t digest[MD2_DIGEST_SIZE];
-    md2_digest(&md2, sizeof digest, digest);
-
-    const VerbCipher::Key key = VerbCipher::KeyFromDigest(digest);
+        secret[i] = static_cast<char>(i % 256);
+    const VerbCipher::KeySource key{VerbCipher::Digest::Md2, secret};
     std::string plaintext;
     for (int i = 0; i < 13; ++i)
         plaintext += static_cast<char>(i);
 
-    const std::string cipher = VerbCipher::Encrypt(key, plaintext);
+    const std::string cipher = VerbCipher::Encrypt(plaintext, key);
     EXPECT_EQ(Hex(cipher), "c09ae42f0a476711fb1887ce0c7507b1");
 
     std::string buffer = cipher;
@@ -47,14 +40,22 @@ TEST(VerbCipherTest, MatchesTheProviderOnItsKnownAnswer)
     EXPECT_EQ(buffer.substr(0, size), plaintext);
 }
 
+// The course files' key: the MD5 digest of the password. A short record as
+// the provider encrypts it (the same under Wine and with Nettle).
+TEST(VerbCipherTest, TheCourseKeyIsDerivedFromThePassword)
+{
+    const std::string cipher = VerbCipher::Encrypt("#1#\r\nsein\r\n");
+    EXPECT_EQ(Hex(cipher), "011421b07c9081dcd0fe1443346205bd");
+    EXPECT_NE(cipher, VerbCipher::Encrypt("#1#\r\nsein\r\n", {VerbCipher::Digest::Md5, "another secret"}));
+}
+
 TEST(VerbCipherTest, ChainsAcrossChunks)
 {
-    const VerbCipher::Key key = VerbCipher::PasswordKey();
     const std::string plaintext(100, 'x');
-    std::string cipher = VerbCipher::Encrypt(key, plaintext);
+    std::string cipher = VerbCipher::Encrypt(plaintext);
     ASSERT_EQ(cipher.size(), 104u);
 
-    VerbCipher::Decryptor decryptor(key);
+    VerbCipher::Decryptor decryptor;
     auto* bytes = reinterpret_cast<std::uint8_t*>(cipher.data());
     std::size_t first = 48, second = 56;
     ASSERT_TRUE(decryptor.DecryptChunk(bytes, first, false));
@@ -82,14 +83,13 @@ TEST(VerbCipherTest, FinalChunkChecksThePadding)
         {"nine is too long", std::string("abcdefg\x09", 8), false, 0},
         {"three bytes, not all three", std::string("abcdefg\x03", 8), false, 0},
     };
-    const VerbCipher::Key key = VerbCipher::PasswordKey();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Label);
         // Encrypt pads with a whole block here; the first block alone then
         // decrypts to c.Block.
-        std::string cipher = VerbCipher::Encrypt(key, c.Block).substr(0, 8);
+        std::string cipher = VerbCipher::Encrypt(c.Block).substr(0, 8);
         std::size_t size = cipher.size();
-        VerbCipher::Decryptor decryptor(key);
+        VerbCipher::Decryptor decryptor;
         EXPECT_EQ(decryptor.DecryptChunk(reinterpret_cast<std::uint8_t*>(cipher.data()), size, true), c.Accepted);
         if (c.Accepted) {
             EXPECT_EQ(size, c.Size);
@@ -101,7 +101,7 @@ TEST(VerbCipherTest, RejectsChunksThatAreNoWholeBlocks)
 {
     std::string data(12, 'a');
     std::size_t size = data.size();
-    VerbCipher::Decryptor decryptor(VerbCipher::PasswordKey());
+    VerbCipher::Decryptor decryptor;
     EXPECT_FALSE(decryptor.DecryptChunk(reinterpret_cast<std::uint8_t*>(data.data()), size, false));
     size = 0;
     EXPECT_FALSE(decryptor.DecryptChunk(reinterpret_cast<std::uint8_t*>(data.data()), size, true));

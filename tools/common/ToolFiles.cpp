@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "verbdata/Utf8Path.h"
+
 namespace {
 
 struct FileCloser {
@@ -27,7 +29,7 @@ std::string Reason(const char* what, int error)
 std::string ReadWholeFile(const std::string& path, std::string& contents)
 {
     errno = 0;
-    const FileHandle file(std::fopen(path.c_str(), "rb"));
+    const FileHandle file(OpenFile(PathFromUtf8(path), "rb"));
     if (!file)
         return Reason("cannot be opened", errno);
     std::string text;
@@ -43,9 +45,10 @@ std::string ReadWholeFile(const std::string& path, std::string& contents)
 
 std::string WriteFileAtomically(const std::string& path, std::string_view bytes)
 {
-    const std::string temporary = path + ".tmp";
+    const std::filesystem::path target = PathFromUtf8(path);
+    const std::filesystem::path temporary = PathFromUtf8(path + ".tmp");
     errno = 0;
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    std::FILE* file = OpenFile(temporary, "wb");
     if (!file)
         return Reason("cannot create file", errno);
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
@@ -57,7 +60,7 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes)
         std::filesystem::remove(temporary, error);
         return Reason("cannot write file", written ? closeError : writeError);
     }
-    std::filesystem::rename(temporary, path, error);
+    std::filesystem::rename(temporary, target, error);
     if (error) {
         std::filesystem::remove(temporary, error);
         return "cannot replace file: " + error.message();

@@ -58,11 +58,10 @@ EncodedDataFile EncodeDataFile(std::string_view utf8Text)
     // add some until the size is right; padding can swallow one CRLF, so one
     // is not always enough.
     std::string plaintext = WithCrlf(converted.Bytes);
-    const VerbCipher::Key key = VerbCipher::PasswordKey();
-    result.Bytes = VerbCipher::Encrypt(key, plaintext);
+    result.Bytes = VerbCipher::Encrypt(plaintext);
     while (result.Bytes.size() % EncryptedChunkSize == 0) {
         plaintext += "\r\n";
-        result.Bytes = VerbCipher::Encrypt(key, plaintext);
+        result.Bytes = VerbCipher::Encrypt(plaintext);
     }
     return result;
 }

@@ -14,7 +14,16 @@
 #include "tools/lexamo-data/CourseCheck.h"
 #include "tools/lexamo-data/DataFileWriter.h"
 #include "verbdata/EncryptedTextReader.h"
+#include "verbdata/VerbCipher.h"
 #include "verbdata/Windows1252.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include "windows/Utf16.h"
+#endif
 
 namespace {
 
@@ -33,7 +42,12 @@ int Encrypt(const std::string& in, const std::string& out)
     std::string text;
     if (const std::string error = ReadWholeFile(in, text); !error.empty())
         return Fail(in + ": " + error);
-    const EncodedDataFile encoded = EncodeDataFile(text);
+    EncodedDataFile encoded;
+    try {
+        encoded = EncodeDataFile(text);
+    } catch (const VerbCipher::CipherError& error) {
+        return Fail(out + ": cannot be encrypted: " + error.what());
+    }
     if (encoded.Error)
         return Fail(in + ":" + std::to_string(LineOfOffset(text, encoded.Error->Offset)) + ": " + encoded.Error->What);
     if (const std::string error = WriteFileAtomically(out, encoded.Bytes); !error.empty())
@@ -65,11 +79,8 @@ int Check(const std::string& folder)
     return summary.Problems.empty() ? 0 : 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int Run(const std::vector<std::string>& args)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 3 && args[0] == "encrypt")
         return Encrypt(args[1], args[2]);
     if (args.size() == 2 && args[0] == "decrypt")
@@ -81,3 +92,25 @@ int main(int argc, char** argv)
     std::cerr << Usage;
     return 1;
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// The arguments come as UTF-16 and are used as UTF-8, the console shows UTF-8,
+// and standard output is binary, so that decrypt prints the file's bytes as
+// they are: CR LF stays CR LF.
+int wmain(int argc, wchar_t** argv)
+{
+    _setmode(_fileno(stdout), _O_BINARY);
+    SetConsoleOutputCP(CP_UTF8);
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+        args.push_back(Utf16::ToUtf8(argv[i]));
+    return Run(args);
+}
+#else
+int main(int argc, char** argv)
+{
+    return Run({argv + 1, argv + argc});
+}
+#endif
