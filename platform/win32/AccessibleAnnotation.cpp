@@ -3,7 +3,7 @@
 #include <initguid.h>
 #include <oleacc.h>
 
-#include "platform/win32/Utf16.h"
+#include "windows/Utf16.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void Annotate(HWND window, const MSAAPROPID& property, std::string_view text)
         service->ClearHwndProps(window, OBJID_CLIENT, CHILDID_SELF, properties, 1);
         return;
     }
-    std::wstring wide = Utf8ToUtf16(text);
+    std::wstring wide = Utf16::FromUtf8(text);
     service->SetHwndPropStr(window, OBJID_CLIENT, CHILDID_SELF, property, wide.c_str());
 }
 

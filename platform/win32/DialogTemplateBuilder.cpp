@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/win32/Utf16.h"
+#include "windows/Utf16.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ public:
     // A zero-terminated UTF-16 string.
     void Text(std::string_view text)
     {
-        for (wchar_t c : Utf8ToUtf16(text))
+        for (wchar_t c : Utf16::FromUtf8(text))
             Word(static_cast<WORD>(c));
         Word(0);
     }

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/win32/Utf16.h"
+#include "windows/Utf16.h"
 
 namespace {
 
@@ -35,5 +35,5 @@ std::string ExecutableBaseName()
     std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
     if (name.size() > 4 && CompareStringOrdinal(name.c_str() + name.size() - 4, 4, L".exe", 4, TRUE) == CSTR_EQUAL)
         name.resize(name.size() - 4);
-    return Utf16ToUtf8(name);
+    return Utf16::ToUtf8(name);
 }

@@ -1,6 +1,6 @@
 #include "platform/win32/MenuBarBuilder.h"
 
-#include "platform/win32/Utf16.h"
+#include "windows/Utf16.h"
 
 UniqueMenu BuildMenuBar(const MenuTemplate& menu)
 {
@@ -12,10 +12,10 @@ UniqueMenu BuildMenuBar(const MenuTemplate& menu)
                 AppendMenuW(popup.Get(), MF_SEPARATOR, 0, nullptr);
             else
                 AppendMenuW(popup.Get(), MF_STRING, static_cast<UINT_PTR>(item.Command),
-                            Utf8ToUtf16(item.Text).c_str());
+                            Utf16::FromUtf8(item.Text).c_str());
         }
         if (AppendMenuW(bar.Get(), MF_POPUP, reinterpret_cast<UINT_PTR>(popup.Get()),
-                        Utf8ToUtf16(popupTemplate.Text).c_str()))
+                        Utf16::FromUtf8(popupTemplate.Text).c_str()))
             popup.Release();  // the bar owns it now
     }
     return bar;

@@ -1,54 +1,12 @@
 #include "platform/win32/Pictures.h"
 
-#include <array>
-
-#include "platform/win32/ArtResourceIds.h"
-#include "resources/ResourceIds.h"
+#include "windows/resources/PictureResources.h"
 
 namespace {
 
-// The resources of one picture: a bitmap for each scale the build renders,
-// or the icon file of the program's icon.
-struct PictureResources {
-    std::string_view Name;
-    std::array<int, 3> Bitmaps;  // 100, 150 and 200 %; 0 for none
-    int Icon;  // 0 for none
-};
-
-constexpr PictureResources Pictures[] = {
-    {Resource::AppIcon,
-     {ArtResource::AppIcon100, ArtResource::AppIcon150, ArtResource::AppIcon200},
-     ArtResource::AppIconFile},
-    {Resource::SmilingFace, {ArtResource::SmilingFace100, ArtResource::SmilingFace150, ArtResource::SmilingFace200}, 0},
-    {Resource::NeutralFace, {ArtResource::NeutralFace100, ArtResource::NeutralFace150, ArtResource::NeutralFace200}, 0},
-    {Resource::SadFace, {ArtResource::SadFace100, ArtResource::SadFace150, ArtResource::SadFace200}, 0},
-    {Resource::Logo, {ArtResource::Logo100, ArtResource::Logo150, ArtResource::Logo200}, 0},
-};
-
-const PictureResources* Find(std::string_view picture)
+int ScalePercent(UINT dpi)
 {
-    for (const PictureResources& resources : Pictures) {
-        if (resources.Name == picture)
-            return &resources;
-    }
-    return nullptr;
-}
-
-// 100 % up to 120 dpi (125 %), 150 % up to 168 dpi (175 %), 200 % above.
-std::size_t ScaleIndex(UINT dpi)
-{
-    if (dpi <= 120)
-        return 0;
-    if (dpi <= 168)
-        return 1;
-    return 2;
-}
-
-UniqueBitmap LoadBitmapResource(int id)
-{
-    // A DIB section keeps the alpha channel as the file has it.
-    return UniqueBitmap(static_cast<HBITMAP>(
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    return MulDiv(static_cast<int>(dpi), 100, USER_DEFAULT_SCREEN_DPI);
 }
 
 // An icon drawn from a 32-bit bitmap with alpha: the mask is left empty,
@@ -70,22 +28,28 @@ UniqueIcon IconFromBitmap(HBITMAP colour)
 
 UniqueBitmap LoadPictureBitmap(std::string_view picture, UINT dpi)
 {
-    const PictureResources* resources = Find(picture);
-    if (!resources)
+    const PictureResources::Picture* found = PictureResources::Find(picture);
+    if (!found || found->Type != PictureResources::Kind::Bitmap)
         return {};
-    const int id = resources->Bitmaps[ScaleIndex(dpi)];
-    return id ? LoadBitmapResource(id) : UniqueBitmap();
+    const int id = PictureResources::IdForScale(*found, ScalePercent(dpi));
+    // A DIB section keeps the alpha channel as the file has it.
+    return UniqueBitmap(static_cast<HBITMAP>(
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
 }
 
 UniqueIcon LoadPictureIcon(std::string_view picture, UINT dpi, int size)
 {
-    const PictureResources* resources = Find(picture);
-    if (!resources)
+    const PictureResources::Picture* found = PictureResources::Find(picture);
+    if (!found)
         return {};
-    if (resources->Icon) {
-        return UniqueIcon(static_cast<HICON>(
-            LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resources->Icon), IMAGE_ICON, size, size, 0)));
+    if (found->Type == PictureResources::Kind::Bitmap) {
+        const UniqueBitmap bitmap = LoadPictureBitmap(picture, dpi);
+        return bitmap ? IconFromBitmap(bitmap.Get()) : UniqueIcon();
     }
-    const UniqueBitmap bitmap = LoadPictureBitmap(picture, dpi);
-    return bitmap ? IconFromBitmap(bitmap.Get()) : UniqueIcon();
+    const int width = size > 0 ? size : MulDiv(found->Width, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
+    const int height = size > 0 ? size : MulDiv(found->Height, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
+    // The icon resource holds an image for each scale; the nearest is taken.
+    return UniqueIcon(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
+                                                    MAKEINTRESOURCEW(PictureResources::IdForScale(*found, 100)),
+                                                    IMAGE_ICON, width, height, 0)));
 }

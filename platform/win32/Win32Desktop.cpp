@@ -5,7 +5,7 @@
 #include <shellapi.h>
 
 #include "platform/win32/ProgramThread.h"
-#include "platform/win32/Utf16.h"
+#include "windows/Utf16.h"
 
 namespace Desktop {
 
@@ -16,7 +16,7 @@ void PrepareProgram()
 
 void OpenUrl(std::string_view url)
 {
-    ShellExecuteW(nullptr, L"open", Utf8ToUtf16(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteW(nullptr, L"open", Utf16::FromUtf8(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 }  // namespace Desktop

@@ -13,8 +13,8 @@
 #include "platform/win32/Pictures.h"
 #include "platform/win32/ProgramMessages.h"
 #include "platform/win32/ProgramThread.h"
-#include "platform/win32/Utf16.h"
 #include "platform/win32/WindowDpi.h"
+#include "windows/Utf16.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ std::wstring WindowText(HWND window)
 // its caret.
 void SetWindowTextIfChanged(HWND window, std::string_view text)
 {
-    const std::wstring wide = Utf8ToUtf16(text);
+    const std::wstring wide = Utf16::FromUtf8(text);
     if (WindowText(window) != wide)
         SetWindowTextW(window, wide.c_str());
 }
@@ -55,7 +55,7 @@ bool KeyHeld(int key)
 // own search leaves case alone beyond ASCII on some systems.
 std::optional<int> FirstEntryBeginningWith(HWND list, std::string_view prefix)
 {
-    const std::wstring wanted = Utf8ToUtf16(prefix);
+    const std::wstring wanted = Utf16::FromUtf8(prefix);
     const int size = static_cast<int>(wanted.size());
     const auto count = static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0));
     std::wstring entry;
@@ -349,7 +349,7 @@ void Win32DialogWindow::SetTitle(std::string_view title)
 
 std::string Win32DialogWindow::Title() const
 {
-    return Utf16ToUtf8(WindowText(Window_));
+    return Utf16::ToUtf8(WindowText(Window_));
 }
 
 void Win32DialogWindow::SetIcon(std::string_view picture)
@@ -375,7 +375,7 @@ bool Win32DialogWindow::ReplaceMenuText(int command, std::string_view text)
 {
     if (!Menu_)
         return false;
-    const std::wstring wide = Utf8ToUtf16(text);
+    const std::wstring wide = Utf16::FromUtf8(text);
     if (!ModifyMenuW(Menu_.Get(), static_cast<UINT>(command), MF_BYCOMMAND | MF_STRING, static_cast<UINT_PTR>(command),
                      wide.c_str()))
         return false;
@@ -420,7 +420,7 @@ void Win32DialogWindow::ResetControl(Control& control)
     case ControlKind::DropDownList:
         SendMessageW(control.Window, CB_RESETCONTENT, 0, 0);
         for (std::string_view entry : item.Items)
-            SendMessageW(control.Window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToUtf16(entry).c_str()));
+            SendMessageW(control.Window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16::FromUtf8(entry).c_str()));
         SendMessageW(control.Window, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);  // none until the data exchange
         break;
     case ControlKind::Icon:
@@ -445,7 +445,7 @@ void Win32DialogWindow::ShowPicture(Control& control)
     if (control.Template->Kind == ControlKind::Icon) {
         UniqueIcon icon;
         if (!control.Picture.empty())
-            icon = LoadPictureIcon(control.Picture, dpi, SystemMetricForDpi(SM_CXICON, dpi));
+            icon = LoadPictureIcon(control.Picture, dpi);
         SendMessageW(control.Window, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon.Get()));
         control.Icon = std::move(icon);
         return;
@@ -598,7 +598,7 @@ std::string Win32DialogWindow::ControlText(int id) const
     case ControlKind::Bitmap:
         return control.AccessibleName;
     default:
-        return Utf16ToUtf8(WindowText(control.Window));
+        return Utf16::ToUtf8(WindowText(control.Window));
     }
 }
 
@@ -704,7 +704,7 @@ std::string Win32DialogWindow::AccessibleDescription(int id) const
 void Win32DialogWindow::ReplaceSelection(int id, std::string_view text)
 {
     Control& control = At(id);
-    const std::wstring wide = Utf8ToUtf16(text);
+    const std::wstring wide = Utf16::FromUtf8(text);
     SendMessageW(control.Window, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
     control.Changed = true;
 }
@@ -719,7 +719,7 @@ void Win32DialogWindow::ListClear(int id)
 void Win32DialogWindow::ListAdd(int id, std::string_view entry)
 {
     Control& control = At(id);
-    const std::wstring wide = Utf8ToUtf16(entry);
+    const std::wstring wide = Utf16::FromUtf8(entry);
     SendMessageW(control.Window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
     control.Changed = true;
 }
@@ -740,7 +740,7 @@ std::string Win32DialogWindow::ListEntry(int id, int index) const
     const LRESULT copied =
         SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(entry.data()));
     entry.resize(copied == CB_ERR ? 0 : static_cast<std::size_t>(copied));
-    return Utf16ToUtf8(entry);
+    return Utf16::ToUtf8(entry);
 }
 
 int Win32DialogWindow::ListSelection(int id) const

@@ -9,7 +9,7 @@
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 #include "platform/win32/ExecutablePath.h"
-#include "platform/win32/Utf16.h"
+#include "windows/Utf16.h"
 
 namespace HelpViewer {
 namespace {
@@ -39,7 +39,7 @@ bool& ViewerStarted()
 
 std::wstring HelpFile()
 {
-    return ExecutableFolder() + Utf8ToUtf16(ExecutableBaseName()) + L".chm";
+    return ExecutableFolder() + Utf16::FromUtf8(ExecutableBaseName()) + L".chm";
 }
 
 bool IsFile(const std::wstring& path)

@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include "platform/Dialog.h"
-#include "platform/win32/Utf16.h"
 #include "platform/win32/Win32DialogWindow.h"
+#include "windows/Utf16.h"
 
 namespace {
 
@@ -30,6 +30,6 @@ void ShowMessageBox(Dialog* owner, const std::string& caption, const std::string
     const HWND ownerWindow = owner ? static_cast<Win32DialogWindow&>(owner->Window()).Handle() : nullptr;
     // Standing alone, the box still blocks every window of the program.
     const UINT modality = ownerWindow ? MB_APPLMODAL : MB_TASKMODAL;
-    MessageBoxW(ownerWindow, Utf8ToUtf16(text).c_str(), Utf8ToUtf16(caption).c_str(),
+    MessageBoxW(ownerWindow, Utf16::FromUtf8(text).c_str(), Utf16::FromUtf8(caption).c_str(),
                 MB_OK | IconStyle(icon) | modality | MB_SETFOREGROUND);
 }

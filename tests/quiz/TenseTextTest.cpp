@@ -45,7 +45,7 @@ protected:
 
     static void Write(const std::string& name, std::string_view windows1252)
     {
-        const std::string bytes = VerbCipher::Encrypt(VerbCipher::PasswordKey(), windows1252);
+        const std::string bytes = VerbCipher::Encrypt(windows1252);
         std::ofstream(fs::path("Verben") / name, std::ios::binary)
             .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }

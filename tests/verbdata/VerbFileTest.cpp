@@ -39,7 +39,7 @@ protected:
     }
     std::string WriteEncrypted(const std::string& name, std::string_view text) const
     {
-        return Write(name, VerbCipher::Encrypt(VerbCipher::PasswordKey(), text));
+        return Write(name, VerbCipher::Encrypt(text));
     }
 
     fs::path Folder;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/win32/DialogTemplateBuilder.h"
-#include "platform/win32/Utf16.h"
 #include "tests/win32/ProbeTemplate.h"
+#include "windows/Utf16.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ std::string Text(HWND window)
 {
     wchar_t text[256] = {};
     GetWindowTextW(window, text, 256);
-    return Utf16ToUtf8(text);
+    return Utf16::ToUtf8(text);
 }
 
 DWORD Style(HWND window)

@@ -12,9 +12,9 @@
 #include "platform/DialogWindow.h"
 #include "platform/HelpViewer.h"
 #include "platform/MessageBox.h"
-#include "platform/win32/Utf16.h"
 #include "platform/win32/Win32DialogWindow.h"
 #include "tests/win32/ProbeTemplate.h"
+#include "windows/Utf16.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ std::string TextOf(HWND window)
 {
     wchar_t text[512] = {};
     GetWindowTextW(window, text, 512);
-    return Utf16ToUtf8(text);
+    return Utf16::ToUtf8(text);
 }
 
 BOOL CALLBACK ReadChild(HWND child, LPARAM parameter)
@@ -116,7 +116,7 @@ TEST_F(MessageBoxTest, HelpWithoutItsFileSaysSoCaptionedByTheProgramsName)
         else
             HelpViewer::ShowContents(&Owner);
         ASSERT_TRUE(box.Found);
-        EXPECT_EQ(box.Caption, Utf16ToUtf8(name));
+        EXPECT_EQ(box.Caption, Utf16::ToUtf8(name));
         EXPECT_EQ(box.Texts, std::vector<std::string>{"Failed to launch help."});
         EXPECT_EQ(box.Icon, LoadIconW(nullptr, IDI_WARNING));
         EXPECT_EQ(box.Owner, OwnerWindow());

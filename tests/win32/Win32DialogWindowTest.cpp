@@ -14,9 +14,9 @@
 #include "platform/Dialog.h"
 #include "platform/DialogWindow.h"
 #include "platform/win32/ProgramMessages.h"
-#include "platform/win32/Utf16.h"
 #include "platform/win32/Win32DialogWindow.h"
 #include "tests/win32/ProbeTemplate.h"
+#include "windows/Utf16.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ std::string WindowTextOf(HWND window)
 {
     wchar_t text[256] = {};
     GetWindowTextW(window, text, 256);
-    return Utf16ToUtf8(text);
+    return Utf16::ToUtf8(text);
 }
 
 TEST_F(Win32DialogWindowTest, TheWindowExistsHiddenFromConstructionWithTheTemplatesClientArea)
@@ -136,7 +136,7 @@ TEST_F(Win32DialogWindowTest, TheMenuBarIsBuiltFromItsTable)
     auto textOf = [](HMENU menu, UINT position) {
         wchar_t text[64] = {};
         GetMenuStringW(menu, position, text, 64, MF_BYPOSITION);
-        return Utf16ToUtf8(text);
+        return Utf16::ToUtf8(text);
     };
     EXPECT_EQ(textOf(bar, 0), "&Datei");
     EXPECT_EQ(textOf(bar, 1), "&Hilfe");
