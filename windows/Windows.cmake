@@ -30,7 +30,6 @@ add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WIN
 
 # Programs of this build run under Wine, in one prefix per build folder.
 set(LEXAMO_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
-set(LEXAMO_WINE_DIR ${CMAKE_CURRENT_LIST_DIR}/wine)
 set(LEXAMO_RUN_UNDER_WINE ${CMAKE_CURRENT_LIST_DIR}/wine/run-under-wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${LEXAMO_RUN_UNDER_WINE} ${LEXAMO_WINE_PREFIX})
 
@@ -60,6 +59,9 @@ add_subdirectory(data)
 include(windows/Program.cmake)
 
 add_subdirectory(windows/installer)
+
+# The start-up comparison: bench/windows/run-startup-bench.
+add_subdirectory(bench/windows)
 
 include(CTest)
 set(LEXAMO_LINUX_BUILD_DIR "" CACHE PATH
