@@ -12,10 +12,10 @@
 #     (shell/) and the template and menu tables (resources/), as on Linux,
 #   - lexamo_win32: the framework's Win32 backend (platform/win32/), in
 #     place of Linux's lexamo_qt,
-#   - lexamo_program_resources: the faces and logo (windows/resources/
+#   - lexamo_windows_executable_resources(... PROGRAM): icon 5, the version,
+#     and in the same resource script the faces and logo (windows/resources/
 #     PictureResources.h maps the templates' picture names to them) and the
-#     manifest (common controls 6, per-monitor DPI awareness v2),
-#   - lexamo_windows_executable_resources(): icon 5 and the version.
+#     manifest (common controls 6, per-monitor DPI awareness v2).
 # The run-time libraries are linked statically (cmake/MinGW-w64.cmake).
 option(LEXAMO_WIN32_PROGRAM "Build lexamo.exe on the Win32 dialog backend (platform/win32)" ON)
 if(NOT LEXAMO_WIN32_PROGRAM)
@@ -35,5 +35,5 @@ add_subdirectory(platform/win32)
 target_link_libraries(lexamo_program INTERFACE lexamo_win32)
 
 add_executable(lexamo WIN32 shell/main.cpp)
-target_link_libraries(lexamo PRIVATE lexamo_program lexamo_program_resources)
-lexamo_windows_executable_resources(lexamo "Lexamo - Verbentrainer Französisch")
+target_link_libraries(lexamo PRIVATE lexamo_program)
+lexamo_windows_executable_resources(lexamo "Lexamo - Verbentrainer Französisch" PROGRAM)

@@ -3,6 +3,7 @@
 #include <initguid.h>
 #include <oleacc.h>
 
+#include "platform/win32/SystemLibrary.h"
 #include "windows/Utf16.h"
 
 namespace {
@@ -12,8 +13,7 @@ IAccPropServices* Service()
 {
     static IAccPropServices* service = [] {
         IAccPropServices* created = nullptr;
-        if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                    reinterpret_cast<void**>(&created))))
+        if (FAILED(CreateComInstance(CLSID_AccPropServices, IID_IAccPropServices, reinterpret_cast<void**>(&created))))
             return static_cast<IAccPropServices*>(nullptr);
         return created;
     }();

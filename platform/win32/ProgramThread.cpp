@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <objbase.h>
 
 #include <deque>
 #include <functional>
@@ -82,9 +81,6 @@ void PrepareProgramThread()
         controls.dwSize = sizeof(controls);
         controls.dwICC = ICC_STANDARD_CLASSES;
         InitCommonControlsEx(&controls);
-        // Apartment-threaded, as the shell and the help viewer need it;
-        // never uninitialised, the thread is the program's.
-        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
         // The edit fields' context menu and the message boxes' buttons
         // speak German whatever the system's language, where the system
         // has those texts.

@@ -2,9 +2,8 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
-
 #include "platform/win32/ProgramThread.h"
+#include "platform/win32/SystemLibrary.h"
 #include "windows/Utf16.h"
 
 namespace Desktop {
@@ -16,7 +15,11 @@ void PrepareProgram()
 
 void OpenUrl(std::string_view url)
 {
-    ShellExecuteW(nullptr, L"open", Utf16::FromUtf8(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+    const auto shellExecute = SystemFunctionAs<ShellExecuteFunction>(L"shell32.dll", "ShellExecuteW");
+    if (!shellExecute || !EnterComApartment())
+        return;
+    shellExecute(nullptr, L"open", Utf16::FromUtf8(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 }  // namespace Desktop

@@ -9,6 +9,7 @@
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 #include "platform/win32/ExecutablePath.h"
+#include "platform/win32/SystemLibrary.h"
 #include "windows/Utf16.h"
 
 namespace HelpViewer {
@@ -21,12 +22,7 @@ using HtmlHelpFunction = HWND(WINAPI*)(HWND caller, LPCWSTR file, UINT command, 
 // of the program, as its windows may.
 HtmlHelpFunction HtmlHelpEntry()
 {
-    static const HtmlHelpFunction entry = []() -> HtmlHelpFunction {
-        const HMODULE library = LoadLibraryW(L"hhctrl.ocx");
-        if (!library)
-            return nullptr;
-        return reinterpret_cast<HtmlHelpFunction>(reinterpret_cast<void*>(GetProcAddress(library, "HtmlHelpW")));
-    }();
+    static const HtmlHelpFunction entry = SystemFunctionAs<HtmlHelpFunction>(L"hhctrl.ocx", "HtmlHelpW");
     return entry;
 }
 
@@ -66,7 +62,9 @@ void CancelTracking()
 void Show(Dialog* requester, std::initializer_list<std::pair<UINT, DWORD_PTR>> commands)
 {
     const std::wstring file = HelpFile();
-    const HtmlHelpFunction htmlHelp = IsFile(file) ? HtmlHelpEntry() : nullptr;
+    // The viewer shows its pages in the system's browser control, a COM
+    // object.
+    const HtmlHelpFunction htmlHelp = IsFile(file) && EnterComApartment() ? HtmlHelpEntry() : nullptr;
     if (htmlHelp) {
         CancelTracking();
         ViewerStarted() = true;
