@@ -39,24 +39,16 @@ LRESULT CALLBACK ProgramWindowProcedure(HWND window, UINT message, WPARAM wParam
     case EndRequestMessage:
         Application::Instance().PostQuit();
         return 0;
-    case WM_QUERYENDSESSION:
-        return TRUE;
-    case WM_ENDSESSION:
-        // The process ends once this returns, before the modal runs could
-        // unwind: the quit is asked for, and the help goes now.
-        if (wParam) {
-            Application::Instance().PostQuit();
-            HelpViewer::Close();
-        }
-        return 0;
     default:
         return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 
-// A hidden top-level window of the program's thread: posted calls reach it
-// from any message loop (a message box's, a menu's), and, unlike a
-// message-only window, it hears of the session's end.
+// A message-only window of the program's thread: posted calls reach it from
+// any message loop (a message box's, a menu's). Unlike a hidden top-level
+// window it costs the start-up nearly nothing (Wine makes an X window for
+// every top-level one); the session's end reaches the dialogs instead
+// (EndSession).
 HWND ProgramWindow()
 {
     static const HWND window = [] {
@@ -66,7 +58,7 @@ HWND ProgramWindow()
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.lpszClassName = ProgramWindowClass;
         RegisterClassExW(&windowClass);
-        return CreateWindowExW(WS_EX_TOOLWINDOW, ProgramWindowClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+        return CreateWindowExW(0, ProgramWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
     }();
     return window;
@@ -89,6 +81,16 @@ void PrepareProgramThread()
         return true;
     }();
     (void)prepared;
+}
+
+void EndSession()
+{
+    static bool ended = false;
+    if (ended)
+        return;
+    ended = true;
+    Application::Instance().PostQuit();
+    HelpViewer::Close();
 }
 
 void RequestProgramEnd()

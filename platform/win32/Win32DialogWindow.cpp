@@ -280,6 +280,15 @@ bool Win32DialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         if (!IconPicture_.empty())
             SetIcon(std::string(IconPicture_));
         return false;  // the dialog manager moves and scales the window
+    case WM_QUERYENDSESSION:
+        SetWindowLongPtrW(Window_, DWLP_MSGRESULT, TRUE);
+        result = TRUE;
+        return true;
+    case WM_ENDSESSION:
+        if (wParam)
+            EndSession();
+        result = TRUE;
+        return true;
     case PostedCallMessage:
         RunPostedCall();
         result = TRUE;

@@ -453,6 +453,19 @@ TEST_F(Win32DialogWindowTest, TheQuitEndsNestedRunsInnermostFirst)
     EXPECT_FALSE(App.QuitPending());
 }
 
+// Once per process: the session's end is told once.
+TEST_F(Win32DialogWindowTest, TheSessionsEndEndsTheModalRunsAsTheQuitDoes)
+{
+    ProbeDialog dialog;
+    LRESULT agreed = FALSE;
+    const int result = RunWith(dialog, [&] {
+        agreed = SendMessageW(dialog.Handle(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+        SendMessageW(dialog.Handle(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    });
+    EXPECT_TRUE(agreed);
+    EXPECT_EQ(result, -1);
+}
+
 TEST_F(Win32DialogWindowTest, APostedCallRunsLaterAndIsLostWithItsWindow)
 {
     auto dialog = std::make_unique<ProbeDialog>();
