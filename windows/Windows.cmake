@@ -19,6 +19,10 @@
 
 enable_language(C RC)
 
+# The build generates files with Python scripts (the art, the help, the
+# course's accent letters).
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
 # Unicode throughout: the W functions, and TCHAR as wchar_t; no ANSI
 # function is reached by accident. Windows 10 is the oldest system served
 # (per-monitor DPI awareness v2).
