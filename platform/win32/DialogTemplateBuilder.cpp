@@ -77,6 +77,9 @@ ControlWindowClass ControlWindowClassOf(const ControlTemplate& control)
     ControlWindowClass result{StaticClass, 0};
     switch (control.Kind) {
     case ControlKind::GroupBox:
+        // An unframed group is a group box too, as a screen reader groups
+        // the controls inside its rectangle; the window keeps it from
+        // painting.
         result = {ButtonClass, BS_GROUPBOX};
         break;
     case ControlKind::Text:
@@ -90,6 +93,11 @@ ControlWindowClass ControlWindowClassOf(const ControlTemplate& control)
         break;
     case ControlKind::Edit:
         result = {EditClass, ES_LEFT | ES_AUTOHSCROLL | WS_BORDER};
+        break;
+    case ControlKind::ReadOnlyText:
+        // Enter, Escape and Tab stay with the dialog: the window answers
+        // WM_GETDLGCODE for it.
+        result = {EditClass, ES_LEFT | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER};
         break;
     case ControlKind::DropDownList:
         result = {ComboBoxClass, CBS_DROPDOWNLIST | WS_VSCROLL};

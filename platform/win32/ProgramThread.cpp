@@ -71,7 +71,7 @@ void PrepareProgramThread()
     static const bool prepared = [] {
         INITCOMMONCONTROLSEX controls{};
         controls.dwSize = sizeof(controls);
-        controls.dwICC = ICC_STANDARD_CLASSES;
+        controls.dwICC = ICC_STANDARD_CLASSES | ICC_BAR_CLASSES;  // the latter: tool tips
         InitCommonControlsEx(&controls);
         // The edit fields' context menu and the message boxes' buttons
         // speak German whatever the system's language, where the system

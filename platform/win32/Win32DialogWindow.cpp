@@ -1,6 +1,7 @@
 #include "platform/win32/Win32DialogWindow.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -71,6 +72,47 @@ std::optional<int> FirstEntryBeginningWith(HWND list, std::string_view prefix)
     return std::nullopt;
 }
 
+bool IsNoFocusButton(const ControlTemplate& item)
+{
+    return (item.Kind == ControlKind::PushButton || item.Kind == ControlKind::DefaultPushButton) &&
+        (item.Style & ControlStyle::NoFocus) != 0;
+}
+
+bool IsTextField(ControlKind kind)
+{
+    return kind == ControlKind::Edit || kind == ControlKind::ReadOnlyText;
+}
+
+// A multi-line edit breaks its lines at "\r\n"; the program's texts have "\n".
+std::string WithWindowsLineBreaks(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            result += '\r';
+        result += text[i];
+    }
+    return result;
+}
+
+std::string WithProgramLineBreaks(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            result += text[i];
+    }
+    return result;
+}
+
+// The text as the control's window holds it.
+std::string WindowTextFor(ControlKind kind, std::string_view text)
+{
+    return kind == ControlKind::ReadOnlyText ? WithWindowsLineBreaks(text) : std::string(text);
+}
+
 bool IsPicture(ControlKind kind)
 {
     return kind == ControlKind::Icon || kind == ControlKind::Bitmap;
@@ -125,6 +167,7 @@ Win32DialogWindow::Win32DialogWindow(Dialog& dialog, const DialogTemplate& dialo
         throw;
     }
     AttachMenu();
+    SubclassControls();
     LiveWindows().push_back(this);
 }
 
@@ -132,6 +175,8 @@ Win32DialogWindow::~Win32DialogWindow()
 {
     std::erase(LiveWindows(), this);
     SetWindowLongPtrW(Window_, DWLP_USER, 0);
+    // The focus leaving a control on the way out is not reported.
+    RemoveSubclasses();
     // The window would destroy the menu and the control would keep drawing
     // a copy of its bitmap; both are let go of before the owners free them.
     SetMenu(Window_, nullptr);
@@ -177,7 +222,127 @@ void Win32DialogWindow::CollectControls()
             ResetControl(control);
         } else if (IsPicture(item.Kind)) {
             ResetControl(control);
+        } else if (item.Kind == ControlKind::GroupBox && (item.Style & ControlStyle::Unframed)) {
+            // An empty region: the group keeps its place and its text for a
+            // screen reader, but never paints (a button paints itself on
+            // some messages without WM_PAINT) and never takes a click.
+            SetWindowRgn(control.Window, CreateRectRgn(0, 0, 0, 0), FALSE);
         }
+    }
+}
+
+void Win32DialogWindow::SubclassControls()
+{
+    for (std::size_t index = 0; index < Controls_.size(); ++index)
+        SetWindowSubclass(Controls_[index].Window, &ControlProcedure, index, reinterpret_cast<DWORD_PTR>(this));
+}
+
+void Win32DialogWindow::RemoveSubclasses()
+{
+    for (std::size_t index = 0; index < Controls_.size(); ++index)
+        RemoveWindowSubclass(Controls_[index].Window, &ControlProcedure, index);
+}
+
+LRESULT CALLBACK Win32DialogWindow::ControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                                     UINT_PTR index, DWORD_PTR self)
+{
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, &ControlProcedure, index);
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+    return reinterpret_cast<Win32DialogWindow*>(self)->HandleControlMessage(index, message, wParam, lParam);
+}
+
+LRESULT Win32DialogWindow::HandleControlMessage(std::size_t index, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const Control& control = Controls_[index];
+    const HWND window = control.Window;
+    const ControlTemplate& item = *control.Template;
+    switch (message) {
+    case WM_SETFOCUS: {
+        if (IsNoFocusButton(item)) {
+            // Reached some other way than a click (which never asks for the
+            // focus): handed back at once.
+            const auto previous = reinterpret_cast<HWND>(wParam);
+            if (previous && IsChild(Window_, previous) && IsWindowVisible(previous) && IsWindowEnabled(previous)) {
+                ::SetFocus(previous);
+                return 0;
+            }
+            break;
+        }
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        if (item.Id != NoControlId)
+            Dialog_.ControlFocused(item.Id);
+        return result;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+        if (IsNoFocusButton(item) && PressWithoutFocus(control, message, lParam))
+            return 0;
+        break;
+    case WM_GETDLGCODE:
+        // A multi-line edit wants every key; this one leaves Enter, Escape
+        // and Tab to the dialog, and keeps its caret when Tab comes in.
+        if (item.Kind == ControlKind::ReadOnlyText)
+            return DefSubclassProc(window, message, wParam, lParam) &
+                ~(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_HASSETSEL);
+        break;
+    case WM_KEYDOWN:
+        // Ctrl+A selects everything, which not every system's edit does.
+        if (IsTextField(item.Kind) && wParam == 'A' && KeyHeld(VK_CONTROL) && !KeyHeld(VK_MENU)) {
+            SendMessageW(window, EM_SETSEL, 0, -1);
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        if (IsTextField(item.Kind) && wParam == 0x01)  // Ctrl+A as a character: handled above
+            return 0;
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+// The press of a button as the button makes it, but without taking the focus
+// on the way: captured, drawn pushed while the mouse is over it (the
+// button's own WM_MOUSEMOVE does that), clicked when released over it.
+bool Win32DialogWindow::PressWithoutFocus(const Control& control, UINT message, LPARAM lParam)
+{
+    const HWND button = control.Window;
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (!IsWindowEnabled(button))
+            return true;
+        PressedButton_ = button;
+        SetCapture(button);
+        SendMessageW(button, BM_SETSTATE, TRUE, 0);
+        return true;
+    case WM_LBUTTONUP: {
+        if (PressedButton_ != button)
+            return false;
+        PressedButton_ = nullptr;
+        const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        RECT client;
+        GetClientRect(button, &client);
+        SendMessageW(button, BM_SETSTATE, FALSE, 0);
+        ReleaseCapture();
+        if (PtInRect(&client, point))
+            SendMessageW(Window_, WM_COMMAND, MAKEWPARAM(control.Template->Id, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(button));
+        return true;
+    }
+    case WM_CAPTURECHANGED:
+        if (PressedButton_ == button) {
+            PressedButton_ = nullptr;
+            SendMessageW(button, BM_SETSTATE, FALSE, 0);
+        }
+        return false;
+    default:
+        return false;
     }
 }
 
@@ -425,6 +590,8 @@ void Win32DialogWindow::ResetControl(Control& control)
         control.Bold = false;
     }
     EnableWindow(control.Window, TRUE);
+    if (!(GetWindowLongW(control.Window, GWL_STYLE) & WS_VISIBLE))
+        ShowWindow(control.Window, SW_SHOWNA);
     switch (item.Kind) {
     case ControlKind::DropDownList:
         SendMessageW(control.Window, CB_RESETCONTENT, 0, 0);
@@ -442,7 +609,7 @@ void Win32DialogWindow::ResetControl(Control& control)
         }
         break;
     default:
-        SetWindowTextIfChanged(control.Window, item.Text);
+        SetWindowTextIfChanged(control.Window, WindowTextFor(item.Kind, item.Text));
         break;
     }
     control.Changed = false;
@@ -606,6 +773,8 @@ std::string Win32DialogWindow::ControlText(int id) const
     case ControlKind::Icon:
     case ControlKind::Bitmap:
         return control.AccessibleName;
+    case ControlKind::ReadOnlyText:
+        return WithProgramLineBreaks(Utf16::ToUtf8(WindowText(control.Window)));
     default:
         return Utf16::ToUtf8(WindowText(control.Window));
     }
@@ -623,7 +792,7 @@ void Win32DialogWindow::SetControlText(int id, std::string_view text)
     case ControlKind::Bitmap:
         break;  // a picture shows no text
     default:
-        SetWindowTextIfChanged(control.Window, text);
+        SetWindowTextIfChanged(control.Window, WindowTextFor(control.Template->Kind, text));
         control.Changed = true;
         break;
     }
@@ -660,7 +829,12 @@ void Win32DialogWindow::SetBold(int id)
 
 void Win32DialogWindow::SetFocus(int id)
 {
-    PendingFocus_ = At(id).Window;
+    const HWND target = At(id).Window;
+    // A control that has the focus already keeps its caret and selection
+    // (as after an accent button, which leaves the focus in the input).
+    if (IsWindowVisible(Window_) && GetFocus() == target)
+        return;
+    PendingFocus_ = target;
     if (IsWindowVisible(Window_))
         ApplyPendingFocus();
 }
@@ -702,7 +876,7 @@ void Win32DialogWindow::SetAccessibleDescription(int id, std::string_view descri
     if (control.AccessibleDescription == description)
         return;
     control.AccessibleDescription = description;
-    AnnotateAccessibleDescription(control.Window, description);
+    AnnotateAccessibleDescription(control.Window, description.empty() ? control.ToolTip : description);
 }
 
 std::string Win32DialogWindow::AccessibleDescription(int id) const
@@ -716,6 +890,52 @@ void Win32DialogWindow::ReplaceSelection(int id, std::string_view text)
     const std::wstring wide = Utf16::FromUtf8(text);
     SendMessageW(control.Window, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
     control.Changed = true;
+}
+
+void Win32DialogWindow::SetToolTip(int id, std::string_view text)
+{
+    Control& control = At(id);
+    if (control.ToolTip == text)
+        return;
+    const bool had = !control.ToolTip.empty();
+    control.ToolTip = text;
+    if (!ToolTips_) {
+        ToolTips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Window_, nullptr,
+                                    GetModuleHandleW(nullptr), nullptr);
+    }
+    if (ToolTips_) {
+        std::wstring wide = Utf16::FromUtf8(text);
+        TOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = Window_;
+        tool.uId = reinterpret_cast<UINT_PTR>(control.Window);
+        tool.lpszText = wide.data();
+        const UINT request = text.empty() ? TTM_DELTOOLW : had ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW;
+        SendMessageW(ToolTips_, request, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    // A screen reader reads the tip after the name, where no description
+    // says more.
+    if (control.AccessibleDescription.empty())
+        AnnotateAccessibleDescription(control.Window, text);
+}
+
+void Win32DialogWindow::SetControlVisible(int id, bool visible)
+{
+    Control& control = At(id);
+    if (!visible && GetFocus() == control.Window)
+        SendMessageW(Window_, WM_NEXTDLGCTL, 0, FALSE);  // the focus goes on as by Tab
+    if (PendingFocus_ == control.Window && !visible)
+        PendingFocus_ = nullptr;
+    ShowWindow(control.Window, visible ? SW_SHOWNA : SW_HIDE);
+    control.Changed = true;
+}
+
+bool Win32DialogWindow::ShiftHeld() const
+{
+    // The key state as of the message being handled, not of the keyboard now.
+    return GetKeyState(VK_SHIFT) < 0;
 }
 
 void Win32DialogWindow::ListClear(int id)

@@ -25,6 +25,8 @@ public:
 
     HWND Handle() const { return Window_; }
     HWND ControlWindow(int id) const;
+    // The tool tips of the controls; nullptr until the first one is given.
+    HWND ToolTipWindow() const { return ToolTips_; }
     Dialog& OwnerDialog() const { return Dialog_; }
 
     // The dialog window a window belongs to (the window itself, or one of its
@@ -62,6 +64,9 @@ public:
     void SetAccessibleDescription(int id, std::string_view description) override;
     std::string AccessibleDescription(int id) const override;
     void ReplaceSelection(int id, std::string_view text) override;
+    void SetToolTip(int id, std::string_view text) override;
+    void SetControlVisible(int id, bool visible) override;
+    bool ShiftHeld() const override;
     void ListClear(int id) override;
     void ListAdd(int id, std::string_view entry) override;
     int ListCount(int id) const override;
@@ -81,6 +86,7 @@ private:
         bool Changed = false;
         std::string AccessibleName;
         std::string AccessibleDescription;
+        std::string ToolTip;
         std::string Picture;
         UniqueBitmap Bitmap;
         UniqueIcon Icon;
@@ -90,11 +96,18 @@ private:
     // True when the message was handled; result is what the dialog
     // procedure returns then.
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result);
+    // Every control is subclassed: index is its place in Controls_.
+    static LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR index,
+                                             DWORD_PTR self);
+    LRESULT HandleControlMessage(std::size_t index, UINT message, WPARAM wParam, LPARAM lParam);
+    bool PressWithoutFocus(const Control& control, UINT message, LPARAM lParam);
     void OnCommand(WPARAM wParam, LPARAM lParam);
     INT_PTR OnControlColour(HDC dc, HWND control);
     void RunPostedCall();
 
     void CollectControls();
+    void SubclassControls();
+    void RemoveSubclasses();
     void AttachMenu();
     bool ReplaceMenuText(int command, std::string_view text);
     void ResetControl(Control& control);
@@ -129,4 +142,7 @@ private:
     std::vector<HWND> BlockedWindows_;
     HWND Owner_ = nullptr;
     HWND PendingFocus_ = nullptr;
+    HWND ToolTips_ = nullptr;  // owned by the window, gone with it
+    // The button without focus that the mouse is pressing now.
+    HWND PressedButton_ = nullptr;
 };

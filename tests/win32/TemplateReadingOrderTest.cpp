@@ -15,10 +15,9 @@ struct NamedTemplate {
 };
 
 const NamedTemplate ProgramTemplates[] = {
-    {"main menu", &MainMenuTemplate102},
-    {"quiz", &QuizTemplate103},
-    {"results", &ResultsTemplate104},
-    {"about box", &AboutTemplate120},
+    {"main menu", &MainMenuTemplate102},        {"quiz", &QuizTemplate103},
+    {"results", &ResultsTemplate104},           {"about box", &AboutTemplate120},
+    {"list of mistakes", &MistakesTemplate121},
 };
 
 TEST(TemplateReadingOrder, EveryInputFollowsAStaticText)
@@ -28,7 +27,7 @@ TEST(TemplateReadingOrder, EveryInputFollowsAStaticText)
         const auto controls = named.Template->Controls;
         for (std::size_t i = 0; i < controls.size(); ++i) {
             const ControlKind kind = controls[i].Kind;
-            if (kind != ControlKind::Edit && kind != ControlKind::DropDownList)
+            if (kind != ControlKind::Edit && kind != ControlKind::DropDownList && kind != ControlKind::ReadOnlyText)
                 continue;
             SCOPED_TRACE("control " + std::to_string(controls[i].Id));
             ASSERT_GT(i, 0u);
