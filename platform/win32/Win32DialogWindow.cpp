@@ -78,6 +78,33 @@ bool IsNoFocusButton(const ControlTemplate& item)
         (item.Style & ControlStyle::NoFocus) != 0;
 }
 
+bool IsUnframedGroup(const ControlTemplate& item)
+{
+    return item.Kind == ControlKind::GroupBox && (item.Style & ControlStyle::Unframed) != 0;
+}
+
+// The messages on which a button paints itself, some of them without
+// WM_PAINT: an unframed group answers them without painting.
+std::optional<LRESULT> AnswerWithoutPainting(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT:
+        ValidateRect(window, nullptr);
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PRINTCLIENT:
+    case WM_ENABLE:
+        return 0;
+    case WM_SETTEXT:
+    case WM_UPDATEUISTATE:
+    case WM_SYSCOLORCHANGE:
+        return DefWindowProcW(window, message, wParam, lParam);
+    default:
+        return std::nullopt;
+    }
+}
+
 bool IsTextField(ControlKind kind)
 {
     return kind == ControlKind::Edit || kind == ControlKind::ReadOnlyText;
@@ -222,10 +249,11 @@ void Win32DialogWindow::CollectControls()
             ResetControl(control);
         } else if (IsPicture(item.Kind)) {
             ResetControl(control);
-        } else if (item.Kind == ControlKind::GroupBox && (item.Style & ControlStyle::Unframed)) {
+        } else if (IsUnframedGroup(item)) {
             // An empty region: the group keeps its place and its text for a
-            // screen reader, but never paints (a button paints itself on
-            // some messages without WM_PAINT) and never takes a click.
+            // screen reader but takes no click. A button draws with its
+            // parent's clipping (CS_PARENTDC), so its painting is stopped in
+            // HandleControlMessage.
             SetWindowRgn(control.Window, CreateRectRgn(0, 0, 0, 0), FALSE);
         }
     }
@@ -258,6 +286,10 @@ LRESULT Win32DialogWindow::HandleControlMessage(std::size_t index, UINT message,
     const Control& control = Controls_[index];
     const HWND window = control.Window;
     const ControlTemplate& item = *control.Template;
+    if (IsUnframedGroup(item)) {
+        if (const std::optional<LRESULT> answer = AnswerWithoutPainting(window, message, wParam, lParam))
+            return *answer;
+    }
     switch (message) {
     case WM_SETFOCUS: {
         if (IsNoFocusButton(item)) {
