@@ -126,11 +126,21 @@ screenshot "$menu" main-menu
 step "F1: the help window"
 xdotool key F1
 wait_for_window "$help" >/dev/null
+# The help window may take the keyboard a moment after it shows (more so on
+# a busy machine): wait for it to settle before giving the menu the focus.
+sleep 1
 activate "$menu"
 
 step "Enter: a quiz of the defaults"
 xdotool key Return
-quiz_window=$(wait_for_window "$quiz")
+# Should the help window still have had the keyboard, the Enter went there:
+# give the menu the focus once more, as a user would, and press it again.
+quiz_window=$(timeout 10 xdotool search --sync --onlyvisible --name "$quiz" 2>/dev/null | head -n 1) || true
+if [ -z "$quiz_window" ]; then
+    activate "$menu"
+    xdotool key Return
+    quiz_window=$(wait_for_window "$quiz")
+fi
 expect_text "Lexamo 3.0 - Verbenabfrage" "Lexamo 3.0 - Verbenabfrage - présent von Leçon 1 bis Leçon 1"
 expect_text "Lexamo 3.0 - Verbenabfrage" "2"
 wait_until_gone "$main_menu"
