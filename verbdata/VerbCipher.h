@@ -59,7 +59,7 @@ public:
     class Stream;
 
 private:
-    std::unique_ptr<Stream> State;
+    std::unique_ptr<Stream> State_;
 };
 
 // Encrypts a whole plaintext with PKCS#5 padding as one CBC stream. Throws

@@ -48,25 +48,25 @@ CryptoApi::Key DeriveKey(const CryptoApi::Provider& provider, const KeySource& s
 // The key keeps the chaining state between calls; the provider outlives it.
 class Decryptor::Stream {
 public:
-    explicit Stream(const KeySource& key) : Provider(AcquireBaseProvider()), Key(DeriveKey(Provider, key)) {}
+    explicit Stream(const KeySource& key) : Provider_(AcquireBaseProvider()), Key_(DeriveKey(Provider_, key)) {}
 
     bool Decrypt(std::uint8_t* data, std::size_t& size, bool final)
     {
         if (size > ULONG_MAX)
             return false;
         DWORD length = static_cast<DWORD>(size);
-        if (!CryptDecrypt(Key.Get(), 0, final ? TRUE : FALSE, 0, data, &length))
+        if (!CryptDecrypt(Key_.Get(), 0, final ? TRUE : FALSE, 0, data, &length))
             return false;
         size = length;
         return true;
     }
 
 private:
-    CryptoApi::Provider Provider;
-    CryptoApi::Key Key;
+    CryptoApi::Provider Provider_;
+    CryptoApi::Key Key_;
 };
 
-Decryptor::Decryptor(const KeySource& key) : State(std::make_unique<Stream>(key))
+Decryptor::Decryptor(const KeySource& key) : State_(std::make_unique<Stream>(key))
 {
 }
 Decryptor::~Decryptor() = default;
@@ -77,7 +77,7 @@ bool Decryptor::DecryptChunk(std::uint8_t* data, std::size_t& size, bool final)
 {
     if (!IsDecryptableChunk(size, final))
         return false;
-    return State->Decrypt(data, size, final);
+    return State_->Decrypt(data, size, final);
 }
 
 std::string Encrypt(std::string_view plaintext, const KeySource& key)

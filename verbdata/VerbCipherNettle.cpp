@@ -66,11 +66,11 @@ void EncryptBlocks(const void* context, std::size_t length, std::uint8_t* dst, c
 
 class Decryptor::Stream {
 public:
-    explicit Stream(const KeySource& key) { InitContext(Context, key); }
+    explicit Stream(const KeySource& key) { InitContext(Context_, key); }
 
     bool Decrypt(std::uint8_t* data, std::size_t& size, bool final)
     {
-        cbc_decrypt(&Context, DecryptBlocks, BlockSize, Chain, size, data, data);
+        cbc_decrypt(&Context_, DecryptBlocks, BlockSize, Chain_, size, data, data);
         if (!final)
             return true;
 
@@ -86,11 +86,11 @@ public:
     }
 
 private:
-    arctwo_ctx Context;
-    std::uint8_t Chain[BlockSize] = {};
+    arctwo_ctx Context_;
+    std::uint8_t Chain_[BlockSize] = {};
 };
 
-Decryptor::Decryptor(const KeySource& key) : State(std::make_unique<Stream>(key))
+Decryptor::Decryptor(const KeySource& key) : State_(std::make_unique<Stream>(key))
 {
 }
 Decryptor::~Decryptor() = default;
@@ -101,7 +101,7 @@ bool Decryptor::DecryptChunk(std::uint8_t* data, std::size_t& size, bool final)
 {
     if (!IsDecryptableChunk(size, final))
         return false;
-    return State->Decrypt(data, size, final);
+    return State_->Decrypt(data, size, final);
 }
 
 std::string Encrypt(std::string_view plaintext, const KeySource& key)
