@@ -5,16 +5,18 @@
 #
 #   main menu -> F1 opens the help window -> Enter starts a quiz of the
 #   defaults (présent, Leçon 1 to Leçon 1: two verbs) -> a wrong answer and
-#   the checks -> the results -> their OK goes back to the main menu ->
-#   "&Beenden" ends the program with status 0 and the help window with it;
+#   the checks -> the results -> "Fehler &anzeigen" lists both missed verbs
+#   -> "&Fehler üben" starts a round of them -> its results' OK goes back to
+#   the main menu -> "&Beenden" ends the program with status 0 and the help
+#   window with it;
 #   without Verben\present.dat the quiz's start shows the error box and the
 #   program ends with status 0.
 #
 #   program-flow-test.sh INSTALLER WINDOW_TEXTS.exe WORK_PARENT [SCREENSHOT_DIR]
 #
 # WINDOW_TEXTS.exe (lexamo_test_window_texts) prints what a window shows.
-# With SCREENSHOT_DIR, the main menu, a checked quiz, the results and the
-# error box are saved there as windows-*.png.
+# With SCREENSHOT_DIR, the main menu, a checked quiz, the results, the list
+# of mistakes and the error box are saved there as windows-*.png.
 set -eu
 installer=$1 window_texts=$2 work_parent=$3 screenshots=${4:-}
 
@@ -50,6 +52,8 @@ step() {
 main_menu='^Lexamo 3\.0 - Hauptmen.*$'
 quiz='^Lexamo 3\.0 - Verbenabfrage - '
 results='^Ende der Verbenabfrage$'
+mistakes='^Fehler der Verbenabfrage$'
+round="$quiz"'pr.*sent - Fehler .*ben$'
 help='^Lexamo Hilfe$'
 error_box='^Lexamo 3\.0$'
 
@@ -169,6 +173,31 @@ expect_text "Ende der Verbenabfrage" "présent"
 expect_text "Ende der Verbenabfrage" "von Leçon 1 bis Leçon 1"
 expect_text "Ende der Verbenabfrage" "2"
 screenshot "$results_window" results
+
+step "Fehler &anzeigen: the list of both missed verbs with their solutions"
+expect_text "Ende der Verbenabfrage" "Fehler &anzeigen"
+xdotool key alt+a
+list_window=$(wait_for_window "$mistakes")
+expect_text "Fehler der Verbenabfrage" "Zeit: présent"
+expect_text "Fehler der Verbenabfrage" "sein – être"
+expect_text "Fehler der Verbenabfrage" "haben – avoir"
+expect_text "Fehler der Verbenabfrage" "    je/j': (leer) – Lösung: ai"
+screenshot "$list_window" mistakes-list
+xdotool key Escape
+wait_until_gone "$mistakes"
+
+step "&Fehler üben: a round of the two missed verbs, to its results"
+xdotool key alt+f
+wait_until_gone "$results"
+wait_for_window "$round" >/dev/null
+expect_text "Lexamo 3.0 - Verbenabfrage" "2"
+sleep 0.5
+for key in 1 2 3 4; do
+    xdotool key Return
+    sleep 0.5
+done
+wait_for_window "$results" >/dev/null
+expect_text "Ende der Verbenabfrage" "2"
 
 step "OK: back to the main menu"
 xdotool key Return
