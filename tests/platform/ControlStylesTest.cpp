@@ -17,52 +17,13 @@
 #include "platform/Dialog.h"
 #include "platform/qt/GroupBoxWidget.h"
 #include "platform/qt/QtDialogWindow.h"
+#include "tests/support/InputHelperDialog.h"
 #include "tests/support/ModalRun.h"
 #include "tests/support/WaitUntil.h"
 
 namespace {
 
-enum : int { First = 10, Second = 11, Letters = 20, LetterE = 21, LetterC = 22, Notes = 30 };
-
-constexpr ControlTemplate Controls[] = {
-    {First, ControlKind::Edit, "", 5, 5, 80, 12, ControlStyle::TabStop},
-    {Second, ControlKind::Edit, "", 5, 20, 80, 12, ControlStyle::TabStop},
-    {Letters, ControlKind::GroupBox, "Buchstaben", 90, 5, 30, 14, ControlStyle::Unframed},
-    {LetterE, ControlKind::PushButton, "é", 90, 5, 14, 14, ControlStyle::NoFocus},
-    {LetterC, ControlKind::PushButton, "ç", 106, 5, 14, 14, ControlStyle::NoFocus},
-    {Notes, ControlKind::ReadOnlyText, "", 5, 40, 115, 30, ControlStyle::TabStop},
-    {IdOk, ControlKind::DefaultPushButton, "&OK", 5, 75, 50, 14, ControlStyle::TabStop},
-    {IdCancel, ControlKind::PushButton, "&Abbrechen", 70, 75, 50, 14, ControlStyle::TabStop},
-};
-
-constexpr DialogTemplate HelperTemplate = {
-    902, "Eingabehilfen", 125, 95, "MS Shell Dlg", 8, nullptr, WindowStyle::None, Controls,
-};
-
-class HelperDialog : public Dialog {
-public:
-    HelperDialog() : Dialog(HelperTemplate) {}
-
-    std::vector<int> Focused;  // the controls whose FocusIn handler ran, in order
-    std::vector<std::pair<int, bool>> Clicks;  // a letter button and whether Shift was held
-    std::function<void(HelperDialog&)> Init;
-
-protected:
-    void BuildMessageMap(MessageMap& map) override
-    {
-        for (int id : {First, Second, Notes})
-            map.FocusIn(id, [this, id] { Focused.push_back(id); });
-        for (int id : {LetterE, LetterC})
-            map.Command(id, [this, id] { Clicks.emplace_back(id, ShiftHeld()); });
-    }
-    bool OnInitDialog() override
-    {
-        Dialog::OnInitDialog();
-        if (Init)
-            Init(*this);
-        return true;
-    }
-};
+using namespace InputHelper;
 
 QWidget* Widget(const Dialog& dialog, int id)
 {
@@ -78,7 +39,7 @@ void WaitUntilActive(const Dialog& dialog)
 
 TEST(NoFocusButtons, AClickLeavesTheFocusWhereItWasAndTabPassesThemBy)
 {
-    HelperDialog dialog;
+    InputHelperDialog dialog;
     RunModal(dialog, [&] {
         WaitUntilActive(dialog);
         Widget(dialog, Second)->setFocus();
@@ -103,7 +64,7 @@ TEST(NoFocusButtons, AClickLeavesTheFocusWhereItWasAndTabPassesThemBy)
 
 TEST(FocusReports, EveryMoveToABoundControlReachesItsHandler)
 {
-    HelperDialog dialog;
+    InputHelperDialog dialog;
     RunModal(dialog, [&] {
         WaitUntilActive(dialog);
         EXPECT_EQ(dialog.Focused, std::vector<int>{First}) << "the first tab stop, focused by the run";
@@ -133,7 +94,7 @@ TEST(ShiftHeld, TellsWhetherTheClickCameWithShift)
         {LetterC, Qt::NoModifier, false},      {LetterC, Qt::ShiftModifier | Qt::ControlModifier, true},
         {LetterC, Qt::ControlModifier, false},
     };
-    HelperDialog dialog;
+    InputHelperDialog dialog;
     RunModal(dialog, [&] {
         WaitUntilActive(dialog);
         for (const Case& c : cases)
@@ -151,7 +112,7 @@ TEST(ShiftHeld, TellsWhetherTheClickCameWithShift)
 // template puts them, and is what a screen reader reads them as part of.
 TEST(UnframedGroup, HoldsTheControlsInsideItForAScreenReader)
 {
-    HelperDialog dialog;
+    InputHelperDialog dialog;
     RunModal(dialog, [&] {
         auto* group = qobject_cast<GroupBoxWidget*>(Widget(dialog, Letters));
         ASSERT_NE(group, nullptr);
@@ -193,7 +154,7 @@ TEST(UnframedGroup, HoldsTheControlsInsideItForAScreenReader)
 
 TEST(ToolTips, AreShownAndReadAfterTheName)
 {
-    HelperDialog dialog;
+    InputHelperDialog dialog;
     dialog.ButtonItem(LetterE).SetToolTip("é einfügen");
     dialog.ButtonItem(LetterC).SetAccessibleName("c mit Cedille");
     dialog.ButtonItem(LetterC).SetToolTip("ç einfügen");
@@ -212,8 +173,8 @@ TEST(ToolTips, AreShownAndReadAfterTheName)
 // starts with every control shown, as a window created anew.
 TEST(Visibility, HiddenUntilTheNextRun)
 {
-    HelperDialog dialog;
-    dialog.Init = [](HelperDialog& d) {
+    InputHelperDialog dialog;
+    dialog.Init = [](InputHelperDialog& d) {
         d.EditItem(First).SetVisible(false);
         d.ButtonItem(LetterC).SetVisible(false);
     };
@@ -241,8 +202,8 @@ TEST(Visibility, HiddenUntilTheNextRun)
 TEST(ReadOnlyText, ShowsLinesTheUserCanCopyButNotChange)
 {
     const std::string lines = "sein – être\n    je/j': (leer) – richtig: suis\n\nhaben – avoir";
-    HelperDialog dialog;
-    dialog.Init = [&](HelperDialog& d) { d.TextItem(Notes).SetText(lines); };
+    InputHelperDialog dialog;
+    dialog.Init = [&](InputHelperDialog& d) { d.TextItem(Notes).SetText(lines); };
     RunModal(dialog, [&] {
         WaitUntilActive(dialog);
         auto* text = qobject_cast<QPlainTextEdit*>(Widget(dialog, Notes));
@@ -278,7 +239,7 @@ TEST(ReadOnlyText, ShowsLinesTheUserCanCopyButNotChange)
 TEST(ReadOnlyText, EnterAndEscapeEndTheDialogAsElsewhere)
 {
     for (const auto& [key, result] : {std::pair{Qt::Key_Return, IdOk}, std::pair{Qt::Key_Escape, IdCancel}}) {
-        HelperDialog dialog;
+        InputHelperDialog dialog;
         const int ended = RunModal(dialog, [&] {
             WaitUntilActive(dialog);
             Widget(dialog, Notes)->setFocus();

@@ -15,54 +15,19 @@
 #include "platform/Application.h"
 #include "platform/Dialog.h"
 #include "platform/win32/Win32DialogWindow.h"
+#include "tests/support/InputHelperDialog.h"
 #include "windows/Utf16.h"
 
 namespace {
 
-enum : int { First = 10, Second = 11, Letters = 20, LetterE = 21, LetterC = 22, Notes = 30 };
+using namespace InputHelper;
 
-constexpr ControlTemplate Controls[] = {
-    {First, ControlKind::Edit, "", 5, 5, 80, 12, ControlStyle::TabStop},
-    {Second, ControlKind::Edit, "", 5, 20, 80, 12, ControlStyle::TabStop},
-    {Letters, ControlKind::GroupBox, "Buchstaben", 90, 5, 30, 14, ControlStyle::Unframed},
-    {LetterE, ControlKind::PushButton, "é", 90, 5, 14, 14, ControlStyle::NoFocus},
-    {LetterC, ControlKind::PushButton, "ç", 106, 5, 14, 14, ControlStyle::NoFocus},
-    {Notes, ControlKind::ReadOnlyText, "", 5, 40, 115, 30, ControlStyle::TabStop},
-    {IdOk, ControlKind::DefaultPushButton, "&OK", 5, 75, 50, 14, ControlStyle::TabStop},
-    {IdCancel, ControlKind::PushButton, "&Abbrechen", 70, 75, 50, 14, ControlStyle::TabStop},
-};
-
-constexpr DialogTemplate HelperTemplate = {
-    902, "Eingabehilfen", 125, 95, "MS Shell Dlg", 8, nullptr, WindowStyle::None, Controls,
-};
-
-class HelperDialog : public Dialog {
+// The helper dialog with the windows the system made for it.
+class HelperDialog : public InputHelperDialog {
 public:
-    HelperDialog() : Dialog(HelperTemplate) {}
-
-    std::vector<int> Focused;  // the controls whose FocusIn handler ran, in order
-    std::vector<std::pair<int, bool>> Clicks;  // a letter button and whether Shift was held
-    std::function<void(HelperDialog&)> Init;
-
     HWND Handle() const { return static_cast<Win32DialogWindow&>(Window()).Handle(); }
     HWND Control(int id) const { return static_cast<Win32DialogWindow&>(Window()).ControlWindow(id); }
     HWND ToolTips() const { return static_cast<Win32DialogWindow&>(Window()).ToolTipWindow(); }
-
-protected:
-    void BuildMessageMap(MessageMap& map) override
-    {
-        for (int id : {First, Second, Notes})
-            map.FocusIn(id, [this, id] { Focused.push_back(id); });
-        for (int id : {LetterE, LetterC})
-            map.Command(id, [this, id] { Clicks.emplace_back(id, ShiftHeld()); });
-    }
-    bool OnInitDialog() override
-    {
-        Dialog::OnInitDialog();
-        if (Init)
-            Init(*this);
-        return true;
-    }
 };
 
 class ControlStylesTest : public ::testing::Test {
@@ -234,7 +199,7 @@ TEST_F(ControlStylesTest, ToolTipsAreKeptAcrossRunsAndRemovedByAnEmptyText)
 TEST_F(ControlStylesTest, AHiddenControlIsNoTabStopUntilTheNextRunShowsEveryControl)
 {
     HelperDialog dialog;
-    dialog.Init = [](HelperDialog& d) {
+    dialog.Init = [](InputHelperDialog& d) {
         d.EditItem(First).SetVisible(false);
         d.ButtonItem(LetterC).SetVisible(false);
     };
@@ -270,7 +235,7 @@ TEST_F(ControlStylesTest, AReadOnlyTextShowsLinesToSelectAndCopyButNotToChange)
 {
     const std::string lines = "sein – être\n    je/j': (leer) – richtig: suis\n\nhaben – avoir";
     HelperDialog dialog;
-    dialog.Init = [&](HelperDialog& d) { d.TextItem(Notes).SetText(lines); };
+    dialog.Init = [&](InputHelperDialog& d) { d.TextItem(Notes).SetText(lines); };
     std::string shown;
     DWORD selectionStart = 1, selectionEnd = 0;
     HWND afterTab = nullptr;
