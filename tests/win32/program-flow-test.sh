@@ -24,21 +24,16 @@ work=$(mktemp -d "$work_parent/program-flow.XXXXXX")
 export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
-displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
-xvfb=$!
+. "$(dirname "$0")/../support/own-x-server.sh"
 program=
 cleanup() {
     [ -z "$program" ] || kill "$program" 2>/dev/null || true
     timeout 30 wineserver -w 2>/dev/null || wineserver -k 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    rm -f "$displayfile"
+    stop_own_x_server
     rm -rf "$work"
 }
 trap cleanup EXIT
-while [ ! -s "$displayfile" ]; do sleep 0.05; done
-DISPLAY=":$(cat "$displayfile")"
-export DISPLAY
+start_own_x_server 1280x1024x24
 
 fail() {
     echo "FAILED: $*" >&2

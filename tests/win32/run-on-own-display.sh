@@ -14,18 +14,13 @@ shift
 export WINEPREFIX="$prefix" WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
-displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
-xvfb=$!
+. "$(dirname "$0")/../support/own-x-server.sh"
 cleanup() {
     timeout 30 wineserver -w 2>/dev/null || wineserver -k 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    rm -f "$displayfile"
+    stop_own_x_server
 }
 trap cleanup EXIT
-while [ ! -s "$displayfile" ]; do sleep 0.05; done
-DISPLAY=":$(cat "$displayfile")"
-export DISPLAY
+start_own_x_server 1280x1024x24
 
 if [ -f "$prefix/system.reg" ]; then
     timeout 60 wineserver -w || wineserver -k

@@ -12,9 +12,7 @@
 set -eu
 run_under_wine=$1 prefix=$2 chm=$3 title=$4 screenshot=${5:-}
 
-displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
-xvfb=$!
+. "$(dirname "$0")/../support/own-x-server.sh"
 hh=
 # The session ends with the X server still there, so that the tests after
 # this one start a session of their own.
@@ -23,13 +21,10 @@ cleanup() {
     if [ -d "$prefix" ]; then
         WINEPREFIX="$prefix" timeout 30 wineserver -w || WINEPREFIX="$prefix" wineserver -k || true
     fi
-    kill "$xvfb" 2>/dev/null || true
-    rm -f "$displayfile"
+    stop_own_x_server
 }
 trap cleanup EXIT
-while [ ! -s "$displayfile" ]; do sleep 0.05; done
-DISPLAY=":$(cat "$displayfile")"
-export DISPLAY
+start_own_x_server 1280x800x24
 
 [ ! -d "$prefix" ] || WINEPREFIX="$prefix" wineserver -w
 "$run_under_wine" "$prefix" hh.exe "$chm" &
