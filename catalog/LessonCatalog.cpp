@@ -6,9 +6,9 @@
 namespace LessonCatalog {
 namespace {
 
-constexpr std::string_view PasseCompose = "passé composé";
-static_assert(std::count(TenseList.begin(), TenseList.end(), PasseCompose) == 1,
-              "the passé composé numbering belongs to a tense");
+// Only one tense may select the passé composé numbering.
+static_assert(std::count(TenseList.begin(), TenseList.end(), PasseComposeTense) == 1,
+              "the passé composé numbering belongs to one tense");
 
 const Lesson* FindLesson(std::string_view label)
 {
@@ -41,7 +41,7 @@ int FirstVerbOfLesson(std::string_view label, std::string_view tense)
     const Lesson* row = FindLesson(label);
     if (!row)
         return 0;
-    return tense == PasseCompose ? row->FirstPasseCompose : row->First;
+    return tense == PasseComposeTense ? row->FirstPasseCompose : row->First;
 }
 
 int LastVerbOfLesson(std::string_view label, std::string_view tense)
@@ -49,7 +49,7 @@ int LastVerbOfLesson(std::string_view label, std::string_view tense)
     const Lesson* row = FindLesson(label);
     if (!row)
         return 0;
-    return tense == PasseCompose ? row->LastPasseCompose : row->Last;
+    return tense == PasseComposeTense ? row->LastPasseCompose : row->Last;
 }
 
 std::vector<LessonLabel> LessonsFrom(std::string_view label)

@@ -46,6 +46,11 @@ inline constexpr std::array<Tense, 8> Tenses{{
     {"futur simple", ".\\Verben\\futursimple.dat"},
 }};
 
+// The tense whose file counts its verbs in the passé composé numbering of
+// the lessons (Lesson::FirstPasseCompose, LastPasseCompose): its own row of
+// the table above.
+inline constexpr std::string_view PasseComposeTense = Tenses[3].Label;
+
 // The passé composé file has one verb more in lesson 11 and one in lesson 25.
 inline constexpr std::array<Lesson, 28> Lessons{{
     {"Leçon 1", 1, 2, 1, 2},          {"Leçon 2", 3, 4, 3, 4},          {"Leçon 4", 5, 9, 5, 9},
@@ -79,7 +84,7 @@ const std::vector<std::string>& TenseLabels();
 // The 28 lesson labels in catalogue order.
 const std::vector<LessonLabel>& LessonLabels();
 
-// The passé composé numbering applies exactly when tense == "passé composé";
+// The passé composé numbering applies exactly when tense == PasseComposeTense;
 // every other text selects the regular numbering.
 int FirstVerbOfLesson(std::string_view label, std::string_view tense);
 int LastVerbOfLesson(std::string_view label, std::string_view tense);
