@@ -34,6 +34,22 @@ FileHandle OpenDataFile(const std::string& path)
     return FileHandle(OpenFile(native, "rb"));
 }
 
+// The length of the PKCS#5 padding a decrypted block ends in, or 0 when its
+// end does not look like padding.
+std::size_t PaddingLength(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const std::size_t length = data[size - 1];
+    if (length == 0 || length > VerbCipher::BlockSize || length > size)
+        return 0;
+    for (std::size_t i = size - length; i < size; ++i) {
+        if (data[i] != length)
+            return 0;
+    }
+    return length;
+}
+
 }  // namespace
 
 std::string NativeDataPath(const std::string& path)
@@ -65,6 +81,7 @@ LoadResult LoadEncryptedText(const std::string& path, ChunkObserver* observer)
             text.reserve(size);
 
         bool final = false;
+        std::size_t keptPadding = 0;
         std::size_t n = std::fread(buffer.data(), 1, EncryptedChunkSize, file.get());
         while (n != 0) {
             // A chunk is the last one exactly when it is short; a file of
@@ -79,12 +96,13 @@ LoadResult LoadEncryptedText(const std::string& path, ChunkObserver* observer)
             const auto* bytes = reinterpret_cast<const char*>(buffer.data());
             const void* nul = std::memchr(bytes, '\0', n);
             text.append(bytes, nul ? static_cast<const char*>(nul) - bytes : n);
+            keptPadding = final || nul ? 0 : PaddingLength(buffer.data(), n);
 
             n = std::fread(buffer.data(), 1, EncryptedChunkSize, file.get());
         }
         if (std::ferror(file.get()))
             return Failed(FatalErrorKind::UnexpectedError);
-        return LoadResult{std::move(text), std::nullopt};
+        return LoadResult{std::move(text), std::nullopt, keptPadding};
     } catch (const std::exception&) {  // std::bad_alloc of a text too large, VerbCipher::CipherError
         return Failed(FatalErrorKind::UnexpectedError);
     }

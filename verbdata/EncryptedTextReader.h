@@ -17,6 +17,10 @@ constexpr std::size_t EncryptedChunkSize = 1000;
 struct LoadResult {
     std::string Text;  // valid when Failure is empty
     std::optional<LoadFailure> Failure;
+    // A file of whole chunks is read without a final call, so the padding of
+    // its last block stays at the end of Text (verbdata/README.md): its
+    // length, when the text ends in what looks like padding; otherwise 0.
+    std::size_t KeptPadding = 0;
 };
 
 // A seam for tests: sees every decryption call the reader makes.

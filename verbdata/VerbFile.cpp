@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "verbdata/EncryptedTextReader.h"
+#include "verbdata/StrayCharacters.h"
 #include "verbdata/VerbRecord.h"
 #include "verbdata/Windows1252.h"
 
@@ -16,13 +17,19 @@ LoadedVerbText Failed(FatalErrorKind kind, std::string path = {})
 
 }  // namespace
 
+std::string_view TextWithoutKeptPadding(const LoadedVerbText& loaded)
+{
+    return std::string_view(loaded.Text).substr(0, loaded.Text.size() - loaded.KeptPadding);
+}
+
 LoadedVerbText LoadVerbFile(const std::string& path)
 {
     LoadResult loaded = LoadEncryptedText(path);
     if (loaded.Failure)
         return LoadedVerbText{{}, std::move(loaded.Failure)};
     try {
-        return LoadedVerbText{Windows1252::ToUtf8(loaded.Text), std::nullopt};
+        // The padding's bytes are ASCII: as many at the end of the UTF-8.
+        return LoadedVerbText{Windows1252::ToUtf8(loaded.Text), std::nullopt, loaded.KeptPadding};
     } catch (const std::exception&) {  // std::bad_alloc of a text too large
         return Failed(FatalErrorKind::UnexpectedError);
     }
@@ -33,6 +40,11 @@ LoadedVerbText LoadVerbFile(const std::string& path, int firstVerb, int lastVerb
     LoadedVerbText loaded = LoadVerbFile(path);
     if (loaded.Failure)
         return loaded;
+    // A damaged file can decrypt to a text that still has every record; most
+    // such texts show their damage by characters no course holds. The quiz
+    // would take what is garbage for solutions.
+    if (FindStrayCharacter(TextWithoutKeptPadding(loaded)))
+        return Failed(FatalErrorKind::FileNotLoadable, path);
     try {
         // A file that lacks a verb of the range cannot serve the quiz: the
         // engine would ask an empty prompt that no answer could satisfy.

@@ -24,6 +24,15 @@ TEST(DataFileWriterTest, WritesWindows1252WithCrlfLineEnds)
     EXPECT_EQ(Decrypt(encoded.Bytes), "#1#\r\nsein\r\n\xEAtre\r\nsuis\r\n");
 }
 
+// The controls the course may hold stay text: TAB and DEL, beside a no-break
+// space and the euro sign, which Windows-1252 stores in 0xA0 and 0x80.
+TEST(DataFileWriterTest, KeepsTabAndDel)
+{
+    const EncodedDataFile encoded = EncodeDataFile("a\tb\x7F \xC2\xA0€\n");
+    ASSERT_FALSE(encoded.Error) << encoded.Error->What;
+    EXPECT_EQ(Decrypt(encoded.Bytes), "a\tb\x7F \xA0\x80\r\n");
+}
+
 // Sizes whose ciphertext would be a whole number of chunks: such a file is
 // read without a final call, so line ends are added until it is not. 992
 // bytes needs four of them, since the padding swallows the first three.
@@ -57,6 +66,13 @@ TEST(DataFileWriterTest, RefusesWhatTheFormatCannotHold)
         {"#1#\nsein\nêtre\nzvolit → ě\n", 22, "character '→' (U+2192)"},
         {"a\nb\nc\xC3", 5, "malformed UTF-8"},
         {std::string("a\nb\0c\n", 6), 3, "NUL"},
+        // What the program would take for a damaged file, and whichever
+        // comes first of two characters in the way.
+        {"#1#\nsein\nsu\x07is\n", 11, "control character U+0007 cannot be in a course text"},
+        {"#1#\nsein\n\x1B\n", 9, "control character U+001B"},
+        {"#1#\nsein\nêtre\xC2\x90\n", 14, "character U+0090 (a byte Windows-1252 leaves undefined)"},
+        {"a\x0B → b", 1, "control character U+000B"},
+        {"a → \x0B b", 2, "character '→' (U+2192)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Says);

@@ -12,6 +12,8 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tools/common/ToolFiles.h"
 #include "tools/lexamo-data/DataFileWriter.h"
+#include "verbdata/EncryptedTextReader.h"
+#include "verbdata/VerbCipher.h"
 #include "verbdata/VerbRecord.h"
 
 namespace fs = std::filesystem;
@@ -90,6 +92,8 @@ TEST_F(DataToolCommandTest, ErrorsNameTheFileAndLeaveNothingBehind)
     WriteText("bad.txt", "#1#\nsein\nêtre → x\n");
     WriteText("cr.txt", "#1#\r\nsein\rêtre → x\r\n");  // a lone CR ends a line too
     WriteText("garbage.dat", std::string(25, 'x'));
+    WriteText("control.txt", "#1#\nsein\nêtre\nsuis\nes\nes\x07t\n");  // a form with a control character
+    WriteText("kept.dat", "the file as it was");
     struct Case {
         std::string Arguments;
         std::string Says;
@@ -101,6 +105,9 @@ TEST_F(DataToolCommandTest, ErrorsNameTheFileAndLeaveNothingBehind)
         {"encrypt " + Folder.string() + " " + PathOf("x.dat"), Folder.string() + ": cannot be read: Is a directory"},
         {"encrypt " + PathOf("bad.txt") + " " + PathOf("no/such/folder.dat"), PathOf("bad.txt") + ":3"},
         {"encrypt " + PathOf("cr.txt") + " " + PathOf("cr.dat"), PathOf("cr.txt") + ":3: character '→'"},
+        {"encrypt " + PathOf("control.txt") + " " + PathOf("control.dat"),
+         PathOf("control.txt") + ":6: control character U+0007"},
+        {"encrypt " + PathOf("control.txt") + " " + PathOf("kept.dat"), PathOf("control.txt") + ":6"},
         {"decrypt " + PathOf("missing.dat"), PathOf("missing.dat") + ": cannot be opened"},
         {"decrypt " + PathOf("garbage.dat"), PathOf("garbage.dat") + ": cannot be decrypted"},
         {"frobnicate", "usage:"},
@@ -115,6 +122,11 @@ TEST_F(DataToolCommandTest, ErrorsNameTheFileAndLeaveNothingBehind)
     EXPECT_FALSE(fs::exists(Folder / "bad.dat"));
     EXPECT_FALSE(fs::exists(Folder / "bad.dat.tmp"));
     EXPECT_FALSE(fs::exists(Folder / "x.dat"));
+    EXPECT_FALSE(fs::exists(Folder / "control.dat"));
+    EXPECT_FALSE(fs::exists(Folder / "control.dat.tmp"));
+    std::string kept;
+    EXPECT_EQ(ReadWholeFile(PathOf("kept.dat"), kept), "");
+    EXPECT_EQ(kept, "the file as it was");
 
     WriteText("good.txt", "#1#\n");
     const ToolRun unwritable = RunTool("encrypt " + PathOf("good.txt") + " " + PathOf("no/such/folder.dat"));
@@ -159,6 +171,34 @@ TEST_F(DataToolCommandTest, CheckReportsEveryProblemOnItsOwnLine)
          }) {
         EXPECT_NE(run.Output.find(line + "\n"), std::string::npos) << line << "\n--- output:\n" << run.Output;
     }
+}
+
+// A damaged file can decrypt to a text that still has every record; the
+// characters no course holds show most such damage. Each line that holds
+// one is reported once, and the check fails.
+TEST_F(DataToolCommandTest, CheckReportsEveryLineWithACharacterNoCourseHolds)
+{
+    WriteCourse("Verben", "", "");
+    // Verb 5's il form with a control character, verb 7's tu form with two,
+    // verb 300's prompt with a byte Windows-1252 leaves undefined.
+    std::string present = CourseText(366);
+    present.replace(present.find("parle\nparlons", present.find("#5#")), 5, "pa\x07rle");
+    present.replace(present.find("parles", present.find("#7#")), 6, "\x01parles\x1F");
+    present.replace(present.find("Verb 300"), 8, "Verb \x81" "300");
+    const std::string bytes = VerbCipher::Encrypt(present);
+    ASSERT_NE(bytes.size() % EncryptedChunkSize, 0u);
+    ASSERT_EQ(WriteFileAtomically((Folder / "Verben" / "present.dat").string(), bytes), "");
+
+    const ToolRun run = RunTool("check " + PathOf("Verben"));
+    EXPECT_EQ(run.Status, 1);
+    const std::string file = PathOf("Verben/present.dat");
+    const std::string expected = file +
+        ":42: control character U+0007, which no course text holds: the file is damaged\n" + file +
+        ":59: control character U+0001, which no course text holds: the file is damaged\n" + file +
+        ":2693: character U+0081 (a byte Windows-1252 leaves undefined), which no course text holds: the file is "
+        "damaged\n"
+        "8 of 8 files read, 2930 records checked, 3 problems\n";
+    EXPECT_EQ(run.Output, expected);
 }
 
 // A record without its German prompt (a line of hashes) is reported as such;

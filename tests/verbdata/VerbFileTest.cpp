@@ -8,6 +8,7 @@
 
 #include "tests/support/TemporaryFolder.h"
 #include "verbdata/VerbCipher.h"
+#include "verbdata/Windows1252.h"
 
 namespace fs = std::filesystem;
 
@@ -89,6 +90,81 @@ TEST_F(VerbFileTest, EveryVerbOfTheRangeNeedsItsWholeRecord)
             EXPECT_EQ(loaded.Failure->Path, path);
             EXPECT_EQ(loaded.Text, "");
         }
+    }
+}
+
+// A damaged file can decrypt to a text that still has every record. A byte
+// no course holds (a C0 control other than TAB, LF and CR, or one of the
+// five bytes Windows-1252 leaves undefined) shows the damage: such a file
+// cannot serve a quiz, whatever range it is asked for. Every other byte is
+// text as before.
+TEST_F(VerbFileTest, AByteNoCourseHoldsMakesTheFileDamaged)
+{
+    // Verb 1's il form with the byte in the middle: "es<byte>t".
+    const std::string::size_type form = FileText.find("est\r\n");
+    struct Case {
+        char Byte;
+        bool Serves;
+    };
+    const Case cases[] = {
+        {'\x01', false}, {'\x07', false}, {'\x08', false}, {'\x0B', false}, {'\x0C', false}, {'\x1A', false},
+        {'\x1B', false}, {'\x1F', false}, {'\x81', false}, {'\x8D', false}, {'\x8F', false}, {'\x90', false},
+        {'\x9D', false}, {'\t', true},    {' ', true},     {'\x7F', true},  {'\x80', true},  {'\x82', true},
+        {'\x8E', true},  {'\x9C', true},  {'\x9E', true},  {'\xA0', true},  {'\xFF', true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "byte 0x" << std::hex << (static_cast<unsigned>(c.Byte) & 0xFF));
+        std::string text = FileText;
+        text.insert(form + 2, 1, c.Byte);
+        const std::string path = WriteEncrypted("present.dat", text);
+        for (const auto& [first, last] : {std::pair{1, 2}, std::pair{2, 2}, std::pair{2, 1}}) {
+            const LoadedVerbText loaded = LoadVerbFile(path, first, last);
+            EXPECT_EQ(!loaded.Failure, c.Serves) << "verbs " << first << ".." << last;
+            if (loaded.Failure) {
+                EXPECT_EQ(loaded.Failure->Kind, FatalErrorKind::FileNotLoadable);
+                EXPECT_EQ(loaded.Failure->Path, path);
+                EXPECT_EQ(loaded.Text, "");
+            }
+        }
+        // Read without a range, the text is there as the file holds it: the
+        // data tool shows and checks it.
+        const LoadedVerbText whole = LoadVerbFile(path);
+        ASSERT_FALSE(whole.Failure);
+        EXPECT_EQ(whole.Text, Windows1252::ToUtf8(text));
+    }
+}
+
+// A file of whole 1000-byte chunks keeps the padding of its last block at
+// the end of its text (the data tool never writes one): that padding is no
+// damage, but it excuses only itself.
+TEST_F(VerbFileTest, ThePaddingAFileOfWholeChunksKeepsIsNoDamage)
+{
+    struct Case {
+        const char* Name;
+        std::string Ending;  // the last bytes of the text before encryption
+        std::size_t Size;  // the text's size: 992 to 999 make a file of one whole chunk
+        bool Serves;
+        std::size_t KeptPadding;
+    };
+    const Case cases[] = {
+        {"whole chunk", "\r\n", 995, true, 5},
+        {"whole chunk, a control character before the padding", "\x07", 995, false, 5},
+        {"whole chunk, what looks like more padding before it", "\x03\x03\x03", 996, false, 4},
+        {"short chunk, the padding is removed", "\r\n", 990, true, 0},
+        {"short chunk, what looks like padding is text", "\x02\x02", 990, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::string text = FileText;
+        text.append(c.Size - text.size() - c.Ending.size(), '\n');
+        text += c.Ending;
+        const std::string path = WriteEncrypted("present.dat", text);
+        const LoadedVerbText whole = LoadVerbFile(path);
+        ASSERT_FALSE(whole.Failure);
+        EXPECT_EQ(whole.KeptPadding, c.KeptPadding);
+        EXPECT_EQ(whole.Text, Windows1252::ToUtf8(text) + std::string(c.KeptPadding, static_cast<char>(c.KeptPadding)));
+        const LoadedVerbText loaded = LoadVerbFile(path, 1, 2);
+        EXPECT_EQ(!loaded.Failure, c.Serves);
     }
 }
 

@@ -1,11 +1,13 @@
 #include "tools/lexamo-data/CourseCheck.h"
 
 #include <array>
+#include <cstdio>
 #include <map>
 #include <optional>
 
 #include "catalog/LessonCatalog.h"
 #include "tools/common/TextLines.h"
+#include "verbdata/StrayCharacters.h"
 #include "verbdata/VerbFile.h"
 #include "verbdata/VerbRecord.h"
 
@@ -20,10 +22,44 @@ std::string FileNameOf(const std::string& dataFile)
     return dataFile.substr(dataFile.find_last_of('\\') + 1);
 }
 
+// Every line that holds a stray character, once, with the first of them.
+std::vector<CourseProblem> StrayCharacterProblems(const std::string& file, std::string_view text)
+{
+    std::vector<StrayCharacter> found;
+    for (std::optional<StrayCharacter> stray = FindStrayCharacter(text); stray;) {
+        found.push_back(*stray);
+        const std::size_t lineEnd = text.find_first_of("\r\n", stray->Offset);
+        stray = lineEnd == std::string_view::npos ? std::nullopt : FindStrayCharacter(text, lineEnd);
+    }
+    std::vector<std::size_t> offsets;
+    for (const StrayCharacter& stray : found)
+        offsets.push_back(stray.Offset);
+    const std::vector<int> lines = LinesOfOffsets(text, offsets);
+
+    std::vector<CourseProblem> problems;
+    for (std::size_t i = 0; i < found.size(); ++i)
+        problems.push_back(
+            {file, lines[i], 0,
+             StrayCharacterName(found[i].CodePoint) + ", which no course text holds: the file is damaged"});
+    return problems;
+}
+
 }  // namespace
 
-std::vector<CourseProblem> CheckVerbText(const std::string& file, std::string_view text, int verbCount)
+std::string StrayCharacterName(char32_t codePoint)
 {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(codePoint));
+    if (codePoint < 0x20)
+        return std::string("control character ") + hex;
+    return std::string("character ") + hex + " (a byte Windows-1252 leaves undefined)";
+}
+
+std::vector<CourseProblem> CheckVerbText(const std::string& file, std::string_view text, int verbCount,
+                                         std::size_t keptPadding)
+{
+    std::vector<CourseProblem> problems = StrayCharacterProblems(file, text.substr(0, text.size() - keptPadding));
+
     // One pass finds every record, a second one numbers the lines of all the
     // markers: a long text costs two readings, not two per verb.
     const VerbRecordIndex index(text, 1, verbCount);
@@ -39,7 +75,6 @@ std::vector<CourseProblem> CheckVerbText(const std::string& file, std::string_vi
     for (std::size_t i = 0; i < offsets.size(); ++i)
         lines.emplace(offsets[i], lineList[i]);
 
-    std::vector<CourseProblem> problems;
     std::map<std::string, int> promptOwner;
     for (int verb = 1; verb <= verbCount; ++verb) {
         const std::string marker = VerbMarker(verb);
@@ -90,7 +125,7 @@ CourseCheckSummary CheckCourseFolder(const std::string& folder)
         ++summary.FilesChecked;
         const int verbCount = LessonCatalog::VerbCountOfTense(tense);
         summary.RecordsChecked += verbCount;
-        std::vector<CourseProblem> problems = CheckVerbText(path, loaded.Text, verbCount);
+        std::vector<CourseProblem> problems = CheckVerbText(path, loaded.Text, verbCount, loaded.KeptPadding);
         summary.Problems.insert(summary.Problems.end(), problems.begin(), problems.end());
     }
     return summary;

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "tools/lexamo-data/CourseCheck.h"
 #include "verbdata/EncryptedTextReader.h"
+#include "verbdata/StrayCharacters.h"
 #include "verbdata/VerbCipher.h"
 #include "verbdata/Windows1252.h"
 
@@ -46,7 +48,16 @@ EncodedDataFile EncodeDataFile(std::string_view utf8Text)
         result.Error = EncodeError{nul, "NUL character (the reader would cut the text there)"};
         return result;
     }
+    // The first character in the way: one Windows-1252 cannot hold, or one
+    // the program would take for damage (it refuses a file that holds one).
     const Windows1252::FromUtf8Result converted = Windows1252::FromUtf8(utf8Text);
+    const std::optional<StrayCharacter> stray = FindStrayCharacter(utf8Text);
+    if (stray && (!converted.Error || stray->Offset < converted.Error->Offset)) {
+        result.Error = EncodeError{stray->Offset,
+                                   StrayCharacterName(stray->CodePoint) +
+                                       " cannot be in a course text: the program would take the file for damaged"};
+        return result;
+    }
     if (converted.Error) {
         result.Error = EncodeError{converted.Error->Offset,
                                    DescribeCodePoint(utf8Text, converted.Error->Offset, converted.Error->CodePoint)};
