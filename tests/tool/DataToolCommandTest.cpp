@@ -184,7 +184,7 @@ TEST_F(DataToolCommandTest, CheckReportsEveryLineWithACharacterNoCourseHolds)
     std::string present = CourseText(366);
     present.replace(present.find("parle\nparlons", present.find("#5#")), 5, "pa\x07rle");
     present.replace(present.find("parles", present.find("#7#")), 6, "\x01parles\x1F");
-    present.replace(present.find("Verb 300"), 8, "Verb \x81" "300");
+    present.replace(present.find("Verb 300"), 5, "Verb \x81");
     const std::string bytes = VerbCipher::Encrypt(present);
     ASSERT_NE(bytes.size() % EncryptedChunkSize, 0u);
     ASSERT_EQ(WriteFileAtomically((Folder / "Verben" / "present.dat").string(), bytes), "");
