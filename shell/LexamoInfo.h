@@ -12,7 +12,6 @@ public:
 
     LexamoInfo();
 
-
 protected:
     void DoDataExchange(DataExchange& dx) override;
     bool OnInitDialog() override;

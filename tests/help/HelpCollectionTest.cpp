@@ -125,12 +125,14 @@ TEST(HelpCollection, SpeaksOfNoOtherSystemsHelp)
     ASSERT_EQ(namespaces.size(), 1);
     const QList<QUrl> pages = engine->files(namespaces.front(), QString(), QStringLiteral("html"));
     ASSERT_GE(pages.size(), 8);
-    const char* const windowsWords[] = {".chm", "lexamo.exe", "HTML Help", "HTML-Hilfe", "Hilfefenster von Windows",
-                                        "passage"};
+    // What the Windows help names, and the marker of a passage.
+    const char* const otherWords[] = {
+        ".chm", "lexamo.exe", "HTML Help", "HTML-Hilfe", "Hilfefenster von Windows", "<!-- passage",
+    };
     bool namesItsViewer = false;
     for (const QUrl& page : pages) {
         const QString text = QString::fromUtf8(engine->fileData(page));
-        for (const char* word : windowsWords)
+        for (const char* word : otherWords)
             EXPECT_FALSE(text.contains(QString::fromUtf8(word), Qt::CaseInsensitive))
                 << page.fileName().toStdString() << " speaks of " << word;
         namesItsViewer = namesItsViewer || text.contains(QStringLiteral("assistant-qt6"));

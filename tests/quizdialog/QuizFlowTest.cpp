@@ -565,8 +565,7 @@ TEST_F(QuizFlowTest, RoundsOfTheMistakesFollowUntilNoneIsWrong)
                     EXPECT_EQ(results->Result().RightCount, 1);
                     EXPECT_EQ(results->Result().WrongCount, 1);
                     EXPECT_TRUE(OffersMistakes(*results));
-                    QTest::mouseClick(QtWindowOf(*results).Control(EndeAbfrage::MistakesRoundButton),
-                                      Qt::LeftButton);
+                    QTest::mouseClick(QtWindowOf(*results).Control(EndeAbfrage::MistakesRoundButton), Qt::LeftButton);
                 });
                 second.SendCommand(Q::ActionButton);
             });
