@@ -24,7 +24,7 @@ struct QuizSelection {
     // list only decides which raw draw gives which verb. An empty list is no
     // quiz: the engine rejects it like an empty range.
     std::optional<std::vector<int>> Verbs{};
-    // A round of the verbs missed before ("Fehler üben"), not a quiz the main
+    // The mistakes round: the verbs missed before ("Fehler üben"), not a quiz the main
     // menu chose.
     bool IsMistakesRound = false;
 };
@@ -35,7 +35,7 @@ struct QuizSelection {
 QuizSelection MakeQuizSelection(const std::string& tenseLabel, const std::string& fromLesson,
                                 const std::string& toLesson);
 
-// The round that repeats the verbs missed in a quiz: the selection of that
+// The mistakes round, which repeats the verbs missed in a quiz: the selection of that
 // quiz (tense, range and lessons as they were) with the numbers of
 // result.Missed as its list, in ascending order, marked IsMistakesRound.
 // Works the same on the result of such a round, until nothing is missed.
@@ -46,5 +46,5 @@ QuizSelection MistakesRoundOf(const QuizSelection& selection, const QuizResult& 
 
 // The quiz window's title:
 // "Lexamo 3.0 - Verbenabfrage - présent von Leçon 1 bis Leçon 2", or for a
-// round of mistakes "Lexamo 3.0 - Verbenabfrage - présent - Fehler üben".
+// mistakes round "Lexamo 3.0 - Verbenabfrage - présent - Fehler üben".
 std::string QuizTitle(const QuizSelection& selection);

@@ -11,8 +11,8 @@
 // rate and a face that goes with it. "&OK" (the Cancel id), Enter, Escape
 // and the close box all end it alike. When the quiz missed a verb, two more
 // buttons show: "Fehler &anzeigen" lists the mistakes (FehlerListe) and
-// comes back here, "&Fehler üben" ends the results asking for a round of the
-// missed verbs (MistakesRoundAsked), which the main menu starts in place of
+// comes back here, "&Fehler üben" ends the results asking for the mistakes
+// round, a quiz of the missed verbs (MistakesRoundAsked), which the main menu starts in place of
 // coming back.
 class EndeAbfrage : public Dialog {
 public:

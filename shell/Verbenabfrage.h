@@ -18,8 +18,8 @@
 // Hand-over (Hauptmenue::RunQuiz): construct it without a parent, SetSavedMainWindow (the
 // main menu), make it the current main window, SetSelection, DoModal; then
 // BackToMenu() tells whether the quiz closed towards the main menu (true) or
-// the program ends (false), and MistakesRound() holds the round of the missed
-// verbs that the results asked for ("&Fehler üben"), which then runs in
+// the program ends (false), and MistakesRound() holds the mistakes round (the
+// missed verbs again) that the results asked for ("&Fehler üben"), which then runs in
 // place of the menu coming back. Every way out passes through OnClose, which gives the current
 // main window back before the window goes; Escape is ignored.
 //
