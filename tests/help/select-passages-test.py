@@ -84,7 +84,7 @@ def main():
             if run.returncode != 0:
                 problems.append(f"{system}: the help's pages are refused: {run.stderr.strip()}")
                 continue
-            for page in sorted(out.glob("*.html")):
+            for page in sorted(out.iterdir()):
                 text = page.read_text(encoding="utf-8")
                 if "<!-- passage" in text:
                     problems.append(f"{system}: {page.name} keeps a marker line")

@@ -109,7 +109,8 @@ def main():
                 problems.append(f"{page} is missing")
         html_pages = [files / page for page in pages if page.endswith(".html") and (files / page).is_file()]
 
-        for page in html_pages:
+        readable = [files / page for page in pages if page.endswith((".html", ".css")) and (files / page).is_file()]
+        for page in readable:
             text = page.read_bytes().decode("cp1252", errors="replace")
             for word in LINUX_HELP_WORDS:
                 if word.lower() in text.lower():
