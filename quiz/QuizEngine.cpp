@@ -160,12 +160,8 @@ void QuizEngine::CheckAnswers()
         // Only the answer is normalised, and on a copy, so the input keeps
         // what the user typed.
         if (AnswerMatches(RowInput_[i], record.Solutions[i])) {
-            RowColour_[i] = RightColour;
-            RowMark_[i] = RightMark;
             RowVerdict_[i] = Verdict::Right;
         } else {
-            RowColour_[i] = WrongColour;
-            RowMark_[i] = WrongMark;
             RowVerdict_[i] = Verdict::Wrong;
             ++WrongRows_;
             allRight = false;
@@ -213,9 +209,7 @@ void QuizEngine::NextVerb()
     if (Phase_ != Phase::Finished)
         return;
 
-    // The colours stay: they only paint marks, and the marks are now empty.
     for (int i = 0; i < QuizRowCount; ++i) {
-        RowMark_[i].clear();
         RowVerdict_[i] = Verdict::Unjudged;
         RowSolution_[i].clear();
         RowInput_[i].clear();

@@ -30,6 +30,15 @@ inline constexpr std::string_view WrongMark = "!!!";
 // rows), then Right (mark "ok") or Wrong (mark "!!!").
 enum class Verdict { Unjudged, Right, Wrong };
 
+constexpr std::string_view VerdictMark(Verdict verdict)
+{
+    return verdict == Verdict::Right ? RightMark : verdict == Verdict::Wrong ? WrongMark : std::string_view();
+}
+constexpr Rgb VerdictColour(Verdict verdict)
+{
+    return verdict == Verdict::Right ? RightColour : verdict == Verdict::Wrong ? WrongColour : UnjudgedColour;
+}
+
 // One quiz: every verb of the selection (its range, or its list of verbs) once,
 // in random order (the same rule for both: one position drawn at a time,
 // rand() % VerbCount, a position already asked drawn again); judges
@@ -88,9 +97,11 @@ public:
     bool AwaitingNext() const { return Phase_ == Phase::Finished || Phase_ == Phase::Ended; }
     // Rows 0..6; std::out_of_range otherwise.
     const std::string& RowInput(int row) const { return RowInput_.at(row); }
-    const std::string& RowMark(int row) const { return RowMark_.at(row); }
+    // The mark and its colour follow from the row's verdict ("", black while
+    // unjudged).
+    std::string_view RowMark(int row) const { return VerdictMark(RowVerdict_.at(row)); }
     Verdict RowVerdict(int row) const { return RowVerdict_.at(row); }
-    Rgb RowColour(int row) const { return RowColour_.at(row); }
+    Rgb RowColour(int row) const { return VerdictColour(RowVerdict_.at(row)); }
     const std::string& RowSolution(int row) const { return RowSolution_.at(row); }
 
     // The verbs counted wrong so far, in asking order, each with the rows that
@@ -129,9 +140,7 @@ private:
     int WrongCount_ = 0;
     int WrongRows_ = 0;
     std::array<std::string, QuizRowCount> RowInput_;
-    std::array<std::string, QuizRowCount> RowMark_;
     std::array<Verdict, QuizRowCount> RowVerdict_{};
-    std::array<Rgb, QuizRowCount> RowColour_{};
     std::array<std::string, QuizRowCount> RowSolution_;
     std::vector<MissedVerb> Missed_;
 };

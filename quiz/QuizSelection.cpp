@@ -19,10 +19,10 @@ QuizSelection MakeQuizSelection(const std::string& tenseLabel, const std::string
     return selection;
 }
 
-QuizSelection MistakesSelection(const QuizSelection& selection, const QuizResult& result)
+QuizSelection MistakesRoundOf(const QuizSelection& selection, const QuizResult& result)
 {
     if (result.TenseLabel != selection.TenseLabel)
-        throw std::invalid_argument("MistakesSelection: the result is of another tense than the selection");
+        throw std::invalid_argument("MistakesRoundOf: the result is of another tense than the selection");
 
     std::vector<int> verbs;
     verbs.reserve(result.Missed.size());
@@ -33,7 +33,7 @@ QuizSelection MistakesSelection(const QuizSelection& selection, const QuizResult
 
     QuizSelection round = selection;
     round.Verbs = std::move(verbs);
-    round.RepeatsMistakes = true;
+    round.IsMistakesRound = true;
     return round;
 }
 
@@ -41,7 +41,7 @@ std::string QuizTitle(const QuizSelection& selection)
 {
     std::string title = std::string(ProgramName) + " - Verbenabfrage - ";
     title += selection.TenseLabel;
-    if (selection.RepeatsMistakes) {
+    if (selection.IsMistakesRound) {
         title += " - Fehler üben";
     } else {
         title += " von ";

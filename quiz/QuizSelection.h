@@ -24,9 +24,9 @@ struct QuizSelection {
     // list only decides which raw draw gives which verb. An empty list is no
     // quiz: the engine rejects it like an empty range.
     std::optional<std::vector<int>> Verbs{};
-    // A round of the verbs missed before ("Fehler üben"), not a quiz the main
+    // The mistakes round: the verbs missed before ("Fehler üben"), not a quiz the main
     // menu chose.
-    bool RepeatsMistakes = false;
+    bool IsMistakesRound = false;
 };
 
 // The quiz over the main menu's three choices: the verb range runs from the
@@ -35,16 +35,16 @@ struct QuizSelection {
 QuizSelection MakeQuizSelection(const std::string& tenseLabel, const std::string& fromLesson,
                                 const std::string& toLesson);
 
-// The round that repeats the verbs missed in a quiz: the selection of that
+// The mistakes round, which repeats the verbs missed in a quiz: the selection of that
 // quiz (tense, range and lessons as they were) with the numbers of
-// result.Missed as its list, in ascending order, marked RepeatsMistakes.
+// result.Missed as its list, in ascending order, marked IsMistakesRound.
 // Works the same on the result of such a round, until nothing is missed.
 // With nothing missed the list is empty, and the engine rejects it: offer a
 // round only when result.Missed is not empty. Throws std::invalid_argument
 // when the result is of another tense than the selection.
-QuizSelection MistakesSelection(const QuizSelection& selection, const QuizResult& result);
+QuizSelection MistakesRoundOf(const QuizSelection& selection, const QuizResult& result);
 
 // The quiz window's title:
 // "Lexamo 3.0 - Verbenabfrage - présent von Leçon 1 bis Leçon 2", or for a
-// round of mistakes "Lexamo 3.0 - Verbenabfrage - présent - Fehler üben".
+// mistakes round "Lexamo 3.0 - Verbenabfrage - présent - Fehler üben".
 std::string QuizTitle(const QuizSelection& selection);

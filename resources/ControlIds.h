@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include "verbdata/VerbRecord.h"
+
 namespace MainMenuControl {
 enum Id : int {
     TenseList = 1002,
@@ -57,7 +59,7 @@ constexpr int AccentButtonId(int index)
     return FirstAccentButton + index;
 }
 
-// The row an id belongs to (0-6), and which of the row's controls it is.
+// The row an id belongs to (0 to QuizRowCount - 1), and which of the row's controls it is.
 enum class RowPart { Input, Mark, Solution };
 struct RowControl {
     int Row;
@@ -65,7 +67,7 @@ struct RowControl {
 };
 constexpr std::optional<RowControl> RowOf(int id)
 {
-    for (int row = 0; row < 7; ++row) {
+    for (int row = 0; row < QuizRowCount; ++row) {
         if (id == InputId(row))
             return RowControl{row, RowPart::Input};
         if (id == MarkId(row))
@@ -86,7 +88,7 @@ enum Id : int {
     WrongCountText = 1019,
     RateText = 1020,
     Face = 1021,
-    PracticeMistakesButton = 1022,  // shown when a verb was wrong
+    MistakesRoundButton = 1022,  // shown when a verb was wrong
     ShowMistakesButton = 1023,  // shown when a verb was wrong
 };
 }  // namespace ResultsControl

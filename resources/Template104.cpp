@@ -12,7 +12,7 @@ using namespace ResultsControl;
 // Id, kind, text, x, y, width, height (dialog units), style, picture.
 constexpr ControlTemplate Controls[] = {
     {IdCancel, ControlKind::DefaultPushButton, "&OK", 85, 141, 50, 14, TabStop},
-    {PracticeMistakesButton, ControlKind::PushButton, "&Fehler üben", 143, 141, 58, 14, TabStop},
+    {MistakesRoundButton, ControlKind::PushButton, "&Fehler üben", 143, 141, 58, 14, TabStop},
     {ShowMistakesButton, ControlKind::PushButton, "Fehler &anzeigen", 19, 141, 58, 14, TabStop},
     {NoControlId, ControlKind::GroupBox, "", 7, 4, 208, 125},
     {NoControlId, ControlKind::Text, "Zeit:", 17, 16, 83, 8},

@@ -40,7 +40,7 @@ EndeAbfrage::EndeAbfrage() : Dialog(ResultsTemplate104)
 
 void EndeAbfrage::BuildMessageMap(MessageMap& map)
 {
-    map.Command(PracticeMistakesButton, this, &EndeAbfrage::OnPracticeMistakes)
+    map.Command(MistakesRoundButton, this, &EndeAbfrage::OnMistakesRound)
         .Command(ShowMistakesButton, this, &EndeAbfrage::OnShowMistakes);
 }
 
@@ -59,9 +59,9 @@ void EndeAbfrage::DoDataExchange(DataExchange& dx)
 bool EndeAbfrage::OnInitDialog()
 {
     Dialog::OnInitDialog();
-    RepeatMistakes_ = false;
+    MistakesRoundAsked_ = false;
     const bool missed = !Result_.Missed.empty();
-    ButtonItem(PracticeMistakesButton).SetVisible(missed);
+    ButtonItem(MistakesRoundButton).SetVisible(missed);
     ButtonItem(ShowMistakesButton).SetVisible(missed);
     for (int id = TenseText; id <= RateText; ++id)
         MakeBold(id);
@@ -75,11 +75,11 @@ bool EndeAbfrage::OnInitDialog()
     return true;  // the focus goes to "&OK"
 }
 
-void EndeAbfrage::OnPracticeMistakes()
+void EndeAbfrage::OnMistakesRound()
 {
     if (Result_.Missed.empty())
         return;  // a round of nothing is no quiz
-    RepeatMistakes_ = true;
+    MistakesRoundAsked_ = true;
     EndDialog(IdCancel);
 }
 

@@ -11,8 +11,8 @@
 // rate and a face that goes with it. "&OK" (the Cancel id), Enter, Escape
 // and the close box all end it alike. When the quiz missed a verb, two more
 // buttons show: "Fehler &anzeigen" lists the mistakes (FehlerListe) and
-// comes back here, "&Fehler üben" ends the results asking for a round of the
-// missed verbs (RepeatMistakes), which the main menu starts in place of
+// comes back here, "&Fehler üben" ends the results asking for the mistakes
+// round, a quiz of the missed verbs (MistakesRoundAsked), which the main menu starts in place of
 // coming back.
 class EndeAbfrage : public Dialog {
 public:
@@ -25,9 +25,9 @@ public:
     const QuizResult& Result() const { return Result_; }
 
     // Read after DoModal: "&Fehler üben" ended the results.
-    bool RepeatMistakes() const { return RepeatMistakes_; }
+    bool MistakesRoundAsked() const { return MistakesRoundAsked_; }
 
-    void OnPracticeMistakes();  // button 1022
+    void OnMistakesRound();  // button 1022
     void OnShowMistakes();  // button 1023
 
 protected:
@@ -38,7 +38,7 @@ protected:
 
 private:
     QuizResult Result_;
-    bool RepeatMistakes_ = false;
+    bool MistakesRoundAsked_ = false;
     std::string LessonsText_;
     std::string RateText_;
     PictureControl FaceIcon_;

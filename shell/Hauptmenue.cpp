@@ -62,7 +62,7 @@ void Hauptmenue::RunQuiz()
         quiz.SetSelection(*selection);
         quiz.DoModal();
         backToMenu = quiz.BackToMenu();
-        selection = backToMenu ? quiz.NextRound() : std::nullopt;
+        selection = backToMenu ? quiz.MistakesRound() : std::nullopt;
     }
 
     // Otherwise the quiz has posted a close to this menu (or the program is

@@ -21,7 +21,7 @@ public:
     const std::string& ToLesson() const { return ToLesson_; }
 
     // Hands the program to a quiz over the chosen range and takes it back
-    // when the quiz returns to the menu; a round of the mistakes that the
+    // when the quiz returns to the menu; a mistakes round that the
     // results ask for runs straight after its quiz, with the menu hidden.
     void RunQuiz();
     void QuitProgram();

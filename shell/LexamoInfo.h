@@ -12,8 +12,6 @@ public:
 
     LexamoInfo();
 
-    const std::string& VersionText() const { return VersionText_; }
-
 protected:
     void DoDataExchange(DataExchange& dx) override;
     bool OnInitDialog() override;

@@ -80,11 +80,6 @@ Verbenabfrage::Verbenabfrage() : Dialog(QuizTemplate103)
 
 Verbenabfrage::~Verbenabfrage() = default;
 
-std::string Verbenabfrage::TitleFor(const QuizSelection& selection)
-{
-    return QuizTitle(selection);
-}
-
 void Verbenabfrage::BuildMessageMap(MessageMap& map)
 {
     map.Command(Command::Action, this, &Verbenabfrage::OnAction)
@@ -132,9 +127,9 @@ bool Verbenabfrage::OnInitDialog()
 {
     Dialog::OnInitDialog();  // binds the action button and the first input
     SetIcon(Resource::AppIcon);
-    SetTitle(TitleFor(Selection_));
-    BackToMenu_ = 0;
-    NextRound_.reset();
+    SetTitle(QuizTitle(Selection_));
+    BackToMenu_ = false;
+    MistakesRound_.reset();
     LastInputRow_ = 0;
     Engine_.reset();
 
@@ -206,7 +201,7 @@ void Verbenabfrage::OnAccent(int index)
 
 void Verbenabfrage::OnMainMenu()
 {
-    BackToMenu_ = 1;
+    BackToMenu_ = true;
     PostClose();
 }
 
@@ -222,7 +217,7 @@ void Verbenabfrage::OnClose()
     Application& app = Application::Instance();
     app.SetMainWindow(SavedMainWindow_);
     EndDialog(IdCancel);
-    if (BackToMenu_ == 0) {
+    if (!BackToMenu_) {
         if (Dialog* main = app.MainWindow())
             main->PostClose();
     }
@@ -287,8 +282,8 @@ void Verbenabfrage::ShowResults(const QuizResult& result)
     EndeAbfrage results;
     results.SetResult(result);
     results.DoModal();
-    if (results.RepeatMistakes())
-        NextRound_ = MistakesSelection(Selection_, result);
+    if (results.MistakesRoundAsked())
+        MistakesRound_ = MistakesRoundOf(Selection_, result);
 }
 
 void Verbenabfrage::CloseToMenu()

@@ -18,8 +18,8 @@
 // Hand-over (Hauptmenue::RunQuiz): construct it without a parent, SetSavedMainWindow (the
 // main menu), make it the current main window, SetSelection, DoModal; then
 // BackToMenu() tells whether the quiz closed towards the main menu (true) or
-// the program ends (false), and NextRound() holds the round of the missed
-// verbs that the results asked for ("&Fehler üben"), which then runs in
+// the program ends (false), and MistakesRound() holds the mistakes round (the
+// missed verbs again) that the results asked for ("&Fehler üben"), which then runs in
 // place of the menu coming back. Every way out passes through OnClose, which gives the current
 // main window back before the window goes; Escape is ignored.
 //
@@ -44,16 +44,12 @@ public:
     Dialog* SavedMainWindow() const { return SavedMainWindow_; }
 
     // Read after DoModal: the quiz closed towards the main menu.
-    bool BackToMenu() const { return BackToMenu_ != 0; }
+    bool BackToMenu() const { return BackToMenu_; }
     // Read after DoModal: the round of this quiz's mistakes to run next.
-    const std::optional<QuizSelection>& NextRound() const { return NextRound_; }
+    const std::optional<QuizSelection>& MistakesRound() const { return MistakesRound_; }
 
     // The running quiz; nullptr before initialisation.
     const QuizEngine* Engine() const { return Engine_.get(); }
-
-    // The dialog's title: "Lexamo 3.0 - Verbenabfrage - <tense> von <from> bis <to>", or
-    // "... - <tense> - Fehler üben" for a round of the mistakes (QuizTitle).
-    static std::string TitleFor(const QuizSelection& selection);
 
     void OnAction();  // button 1007, Enter, menu 112
     void OnMainMenu();  // button 1005, menu 113
@@ -84,9 +80,9 @@ private:
 
     QuizSelection Selection_;
     Dialog* SavedMainWindow_ = nullptr;
-    int BackToMenu_ = 0;
+    bool BackToMenu_ = false;
     int LastInputRow_ = 0;  // of the input that last had the focus
-    std::optional<QuizSelection> NextRound_;
+    std::optional<QuizSelection> MistakesRound_;
     std::string VerbText_;  // UTF-8; Engine_ keeps a view of it, so it must outlive Engine_
     std::unique_ptr<QuizEngine> Engine_;
     ButtonControl ActionButton_;

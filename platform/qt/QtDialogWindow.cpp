@@ -2,34 +2,24 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
-#include <QComboBox>
-#include <QEventLoop>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMetaObject>
 #include <QPalette>
-#include <QScreen>
 #include <span>
 
-#include "platform/Application.h"
 #include "platform/ControlLabels.h"
 #include "platform/Dialog.h"
 #include "platform/qt/AccessibleControls.h"
-#include "platform/qt/PictureWidget.h"
 #include "platform/qt/QtControlKinds.h"
 #include "platform/qt/QtDialogFont.h"
 #include "platform/qt/QtText.h"
 
-namespace {
+// Building the window from its template, and the template's state at the
+// start of each run. The window's modal run is in QtDialogRun.cpp, what the
+// program shows in the controls in QtDialogControls.cpp.
 
-bool HasTabStop(const ControlTemplate& control)
-{
-    return (control.Style & ControlStyle::TabStop) != 0;
-}
+namespace {
 
 bool IsUnframedGroup(const ControlTemplate& control)
 {
@@ -44,32 +34,12 @@ bool LiesInside(const ControlTemplate& control, const ControlTemplate& group)
         control.Y + control.Height <= group.Y + group.Height;
 }
 
-// Keeps the framework's own changes to the controls from reaching the dialog
-// as if the user had made them.
-class QuietScope {
-public:
-    explicit QuietScope(int& depth) : Depth_(depth) { ++Depth_; }
-    ~QuietScope() { --Depth_; }
-    QuietScope(const QuietScope&) = delete;
-    QuietScope& operator=(const QuietScope&) = delete;
-
-private:
-    int& Depth_;
-};
-
-// F1 without Shift, Ctrl or Alt.
-bool IsHelpKey(const QKeyEvent& event)
-{
-    constexpr Qt::KeyboardModifiers helpBlockers = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    return event.key() == Qt::Key_F1 && !(event.modifiers() & helpBlockers);
-}
-
-std::string ToStdString(const QString& text)
-{
-    return text.toStdString();
-}
-
 }  // namespace
+
+bool QtDialogWindow::HasTabStop(const ControlTemplate& control)
+{
+    return (control.Style & ControlStyle::TabStop) != 0;
+}
 
 std::unique_ptr<DialogWindow> CreateDialogWindow(Dialog& dialog, const DialogTemplate& dialogTemplate)
 {
@@ -79,25 +49,6 @@ std::unique_ptr<DialogWindow> CreateDialogWindow(Dialog& dialog, const DialogTem
 QtDialogWindow& QtWindowOf(const Dialog& dialog)
 {
     return static_cast<QtDialogWindow&>(dialog.Window());
-}
-
-Dialog* DialogHoldingInput(Dialog* receiver)
-{
-    QWidget* widget = QWidget::mouseGrabber();
-    if (!widget)
-        widget = QApplication::focusWidget();
-    if (!widget)
-        return receiver;
-    for (; widget; widget = widget->parentWidget()) {
-        if (auto* window = qobject_cast<QtDialogWindow*>(widget))
-            return &window->Owner();
-    }
-    return receiver;
-}
-
-void PostToProgram(std::function<void()> call)
-{
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
 }
 
 QtDialogWindow::QtDialogWindow(Dialog& dialog, const DialogTemplate& dialogTemplate)
@@ -248,27 +199,6 @@ void QtDialogWindow::ReportFocus(QWidget* widget)
     }
 }
 
-void QtDialogWindow::SetTitle(std::string_view title)
-{
-    setWindowTitle(ToQString(title));
-}
-
-std::string QtDialogWindow::Title() const
-{
-    return ToStdString(windowTitle());
-}
-
-void QtDialogWindow::SetIcon(std::string_view picture)
-{
-    setWindowIcon(PictureIcon(picture));
-}
-
-void QtDialogWindow::SetMenuText(int command, std::string_view text)
-{
-    if (QAction* action = MenuCommand(command))
-        action->setText(ToQString(text));
-}
-
 void QtDialogWindow::ResetToTemplate()
 {
     QuietScope quiet(Quiet_);
@@ -285,84 +215,6 @@ void QtDialogWindow::ResetToTemplate()
     }
 }
 
-void QtDialogWindow::BeginModal(DialogWindow* owner)
-{
-    if (!parentWidget() && owner) {
-        setParent(static_cast<QtDialogWindow*>(owner), windowFlags());
-        BorrowedOwner_ = true;
-    }
-    setWindowModality(Qt::ApplicationModal);
-    ExitRequested_ = false;
-}
-
-// Before initialisation, so that anything shown over the dialog while it
-// initialises (an error box) is centred over the dialog's own place.
-void QtDialogWindow::CenterOnScreen(const DialogWindow* sameScreenAs)
-{
-    const QScreen* display = sameScreenAs ? static_cast<const QtDialogWindow*>(sameScreenAs)->screen() : screen();
-    if (display)
-        move(display->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-}
-
-void QtDialogWindow::FocusFirstTabStop()
-{
-    for (std::size_t i = 0; i < ControlList_.size(); ++i) {
-        QWidget* control = ControlList_[i];
-        if (HasTabStop(Template_.Controls[i]) && control->isEnabled() && !control->isHidden()) {
-            control->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-}
-
-void QtDialogWindow::RunModalLoop()
-{
-    show();
-    activateWindow();
-    QEventLoop loop;
-    Loop_ = &loop;
-    if (!ExitRequested_)
-        loop.exec(QEventLoop::DialogExec);
-    Loop_ = nullptr;
-}
-
-void QtDialogWindow::ExitModalLoop()
-{
-    ExitRequested_ = true;
-    hide();
-    if (Loop_)
-        Loop_->exit(0);
-}
-
-void QtDialogWindow::EndModal()
-{
-    hide();
-    if (BorrowedOwner_) {
-        setParent(nullptr, windowFlags());
-        BorrowedOwner_ = false;
-    }
-}
-
-void QtDialogWindow::HideKeepingPlace()
-{
-    SavedPosition_ = pos();
-    hide();
-}
-
-void QtDialogWindow::Restore()
-{
-    if (SavedPosition_)
-        move(*SavedPosition_);
-    showNormal();
-    raise();
-    activateWindow();
-}
-
-void QtDialogWindow::Post(std::function<void()> call)
-{
-    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
-}
-
 bool QtDialogWindow::HasControl(int id) const
 {
     return IndexById_.contains(id);
@@ -371,176 +223,6 @@ bool QtDialogWindow::HasControl(int id) const
 ControlKind QtDialogWindow::KindOf(int id) const
 {
     return TemplateOf(id).Kind;
-}
-
-std::string QtDialogWindow::ControlText(int id) const
-{
-    return ToStdString(QtControlKindOf(KindOf(id)).ReadText(*Control(id)));
-}
-
-void QtDialogWindow::SetControlText(int id, std::string_view text)
-{
-    QuietScope quiet(Quiet_);
-    QtControlKindOf(KindOf(id)).WriteText(*Control(id), ToQString(text));
-}
-
-void QtDialogWindow::SetTextColour(int id, std::optional<Colour> colour)
-{
-    QWidget* label = Control(id);
-    label->setPalette(QPalette());
-    if (colour) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, QColor(colour->R, colour->G, colour->B));
-        label->setPalette(palette);
-    }
-}
-
-void QtDialogWindow::SetBold(int id)
-{
-    QWidget* control = Control(id);
-    QFont bold = control->font();
-    bold.setWeight(QFont::Bold);
-    control->setFont(bold);
-}
-
-void QtDialogWindow::SetFocus(int id)
-{
-    Control(id)->setFocus(Qt::OtherFocusReason);
-}
-
-bool QtDialogWindow::HasFocus(int id) const
-{
-    return Control(id)->hasFocus();
-}
-
-void QtDialogWindow::SetAccessibleName(int id, std::string_view name)
-{
-    Control(id)->setAccessibleName(ToQString(name));
-}
-
-std::string QtDialogWindow::AccessibleName(int id) const
-{
-    return ToStdString(Control(id)->accessibleName());
-}
-
-void QtDialogWindow::SetAccessibleDescription(int id, std::string_view description)
-{
-    // Qt announces the change to a listening screen reader.
-    Control(id)->setAccessibleDescription(ToQString(description));
-}
-
-std::string QtDialogWindow::AccessibleDescription(int id) const
-{
-    return ToStdString(Control(id)->accessibleDescription());
-}
-
-void QtDialogWindow::ReplaceSelection(int id, std::string_view text)
-{
-    ControlAs<QLineEdit>(id)->insert(ToQString(text));
-}
-
-void QtDialogWindow::SetToolTip(int id, std::string_view text)
-{
-    Control(id)->setToolTip(ToQString(text));
-}
-
-void QtDialogWindow::SetControlVisible(int id, bool visible)
-{
-    Control(id)->setVisible(visible);
-}
-
-bool QtDialogWindow::ShiftHeld() const
-{
-    // The modifiers of the last input event, which is the one being handled.
-    return QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
-}
-
-void QtDialogWindow::ListClear(int id)
-{
-    QuietScope quiet(Quiet_);
-    ControlAs<QComboBox>(id)->clear();
-}
-
-void QtDialogWindow::ListAdd(int id, std::string_view entry)
-{
-    QuietScope quiet(Quiet_);
-    ControlAs<QComboBox>(id)->addItem(ToQString(entry));
-}
-
-int QtDialogWindow::ListCount(int id) const
-{
-    return ControlAs<QComboBox>(id)->count();
-}
-
-std::string QtDialogWindow::ListEntry(int id, int index) const
-{
-    return ToStdString(ControlAs<QComboBox>(id)->itemText(index));
-}
-
-int QtDialogWindow::ListSelection(int id) const
-{
-    return ControlAs<QComboBox>(id)->currentIndex();
-}
-
-void QtDialogWindow::ListSelect(int id, int index)
-{
-    QuietScope quiet(Quiet_);
-    ControlAs<QComboBox>(id)->setCurrentIndex(index);
-}
-
-void QtDialogWindow::SetPicture(int id, std::string_view picture)
-{
-    ControlAs<PictureWidget>(id)->SetPicture(picture);
-}
-
-std::string_view QtDialogWindow::Picture(int id) const
-{
-    return ControlAs<PictureWidget>(id)->Picture();
-}
-
-void QtDialogWindow::accept()
-{
-    Dialog_.SendCommand(IdOk);
-}
-
-void QtDialogWindow::reject()
-{
-    Dialog_.SendCommand(IdCancel);
-}
-
-void QtDialogWindow::done(int code)
-{
-    Dialog_.EndDialog(code);
-}
-
-void QtDialogWindow::closeEvent(QCloseEvent* event)
-{
-    // The run ends through the dialog's OnClose, not through Qt hiding the
-    // window.
-    event->ignore();
-    Dialog_.CloseRequested();
-}
-
-void QtDialogWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1) {
-        if (IsHelpKey(*event))
-            Application::Instance().HelpKeyPressed(&Dialog_);
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);  // Enter presses the default button, Escape is reject()
-}
-
-// The drop-down lists' windows: a key that the open list does not take goes
-// up to its window and no further, so F1 is answered there, as in the dialog.
-bool QtDialogWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && IsHelpKey(*static_cast<QKeyEvent*>(event))) {
-        Application::Instance().HelpKeyPressed(&Dialog_);
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 Dialog* DialogOf(const QObject* object)

@@ -20,7 +20,9 @@ class QMenuBar;
 // which is how a screen reader learns that they belong to it. It reports the
 // user's commands, list changes, close requests, F1 and every move of the
 // focus to a control to its Dialog; other changes made through the
-// DialogWindow interface are not reported.
+// DialogWindow interface are not reported. Building and the template's
+// state: QtDialogWindow.cpp; the window and its modal run: QtDialogRun.cpp;
+// the controls' texts, colours, lists and pictures: QtDialogControls.cpp.
 class QtDialogWindow : public QDialog, public DialogWindow {
     Q_OBJECT
 
@@ -101,6 +103,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Keeps the framework's own changes to the controls from reaching the
+    // dialog as if the user had made them.
+    class QuietScope {
+    public:
+        explicit QuietScope(int& depth) : Depth_(depth) { ++Depth_; }
+        ~QuietScope() { --Depth_; }
+        QuietScope(const QuietScope&) = delete;
+        QuietScope& operator=(const QuietScope&) = delete;
+
+    private:
+        int& Depth_;
+    };
+
+    static bool HasTabStop(const ControlTemplate& control);
     void BuildControls();
     int BuildMenuBar(int width);
     void ConnectLabels();

@@ -115,4 +115,29 @@ TEST(HelpCollection, ContentsIndexAndPageLinksAllLeadToExistingPages)
     }
 }
 
+// The pages are one source for every help system; the Qt help keeps only its
+// own passages and says nothing of the Windows help's viewer and file.
+TEST(HelpCollection, SpeaksOfNoOtherSystemsHelp)
+{
+    const auto engine = OpenBuiltCollection();
+    ASSERT_TRUE(engine) << "cannot open " LEXAMO_BUILD_DIR "/lexamo.qhc";
+    const QStringList namespaces = engine->registeredDocumentations();
+    ASSERT_EQ(namespaces.size(), 1);
+    const QList<QUrl> pages = engine->files(namespaces.front(), QString(), QStringLiteral("html"));
+    ASSERT_GE(pages.size(), 8);
+    // What the Windows help names, and the marker of a passage.
+    const char* const otherWords[] = {
+        ".chm", "lexamo.exe", "HTML Help", "HTML-Hilfe", "Hilfefenster von Windows", "<!-- passage",
+    };
+    bool namesItsViewer = false;
+    for (const QUrl& page : pages) {
+        const QString text = QString::fromUtf8(engine->fileData(page));
+        for (const char* word : otherWords)
+            EXPECT_FALSE(text.contains(QString::fromUtf8(word), Qt::CaseInsensitive))
+                << page.fileName().toStdString() << " speaks of " << word;
+        namesItsViewer = namesItsViewer || text.contains(QStringLiteral("assistant-qt6"));
+    }
+    EXPECT_TRUE(namesItsViewer) << "no page names the package of the help viewer";
+}
+
 }  // namespace

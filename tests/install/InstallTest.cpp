@@ -464,8 +464,17 @@ TEST_F(InstalledProgram, StartsFromAnUnrelatedFolderWithItsCourseAndItsHelp)
                 },
                 StepTimeoutMs))
                 << "F1 started no help viewer";
-            const QStringList args = CommandLineOf(*Viewer);
-            const qsizetype at = args.indexOf("-collectionFile");
+            // The child is there from the fork on; its command line is the
+            // viewer's only once it has run exec.
+            QStringList args;
+            qsizetype at = -1;
+            WaitUntil(
+                [&] {
+                    args = CommandLineOf(*Viewer);
+                    at = args.indexOf("-collectionFile");
+                    return at >= 0;
+                },
+                StepTimeoutMs);
             ASSERT_GE(at, 0) << args.join(' ').toStdString();
             ASSERT_LT(at + 1, args.size());
             EXPECT_EQ(QFileInfo(args[at + 1]).canonicalFilePath().toStdString(),

@@ -74,40 +74,40 @@ struct Quiz {
     QuizEngine Engine;
 };
 
-TEST(MistakesSelectionTest, ExactlyTheMissedVerbsInTheSameTenseAndRange)
+TEST(MistakesRoundTest, ExactlyTheMissedVerbsInTheSameTenseAndRange)
 {
     const QuizSelection first = Selection(1, 5, "passé composé", "Leçon 1", "Leçon 4");
-    const QuizSelection round = MistakesSelection(first, ResultMissing("passé composé", {4, 1, 5}));
+    const QuizSelection round = MistakesRoundOf(first, ResultMissing("passé composé", {4, 1, 5}));
 
     ASSERT_TRUE(round.Verbs.has_value());
     EXPECT_EQ(*round.Verbs, (std::vector<int>{1, 4, 5}));
-    EXPECT_TRUE(round.RepeatsMistakes);
+    EXPECT_TRUE(round.IsMistakesRound);
     EXPECT_EQ(round.TenseLabel, "passé composé");
     EXPECT_EQ(round.FirstVerb, 1);
     EXPECT_EQ(round.LastVerb, 5);
     EXPECT_EQ(round.FromLesson, "Leçon 1");
     EXPECT_EQ(round.ToLesson, "Leçon 4");
     EXPECT_FALSE(first.Verbs.has_value());
-    EXPECT_FALSE(first.RepeatsMistakes);
+    EXPECT_FALSE(first.IsMistakesRound);
 
     // A round of a round: the list is the new result's, never the old one's.
-    const QuizSelection again = MistakesSelection(round, ResultMissing("passé composé", {5}));
+    const QuizSelection again = MistakesRoundOf(round, ResultMissing("passé composé", {5}));
     EXPECT_EQ(again.Verbs, std::vector<int>{5});
-    EXPECT_TRUE(again.RepeatsMistakes);
+    EXPECT_TRUE(again.IsMistakesRound);
     EXPECT_EQ(again.FirstVerb, 1);
     EXPECT_EQ(again.LastVerb, 5);
 }
 
-TEST(MistakesSelectionTest, AResultOfAnotherTenseIsRejected)
+TEST(MistakesRoundTest, AResultOfAnotherTenseIsRejected)
 {
-    EXPECT_THROW(MistakesSelection(Selection(1, 5, "passé composé"), ResultMissing("présent", {1})),
+    EXPECT_THROW(MistakesRoundOf(Selection(1, 5, "passé composé"), ResultMissing("présent", {1})),
                  std::invalid_argument);
 }
 
 // Nothing missed makes an empty list, which no engine accepts.
-TEST(MistakesSelectionTest, NothingMissedIsNoQuiz)
+TEST(MistakesRoundTest, NothingMissedIsNoQuiz)
 {
-    const QuizSelection round = MistakesSelection(Selection(1, 5), ResultMissing("passé composé", {}));
+    const QuizSelection round = MistakesRoundOf(Selection(1, 5), ResultMissing("passé composé", {}));
     ASSERT_TRUE(round.Verbs.has_value());
     EXPECT_TRUE(round.Verbs->empty());
     RecordingView view;
@@ -115,11 +115,11 @@ TEST(MistakesSelectionTest, NothingMissedIsNoQuiz)
     EXPECT_THROW(QuizEngine(round, FixtureText(), view, draw), std::invalid_argument);
 }
 
-TEST(MistakesSelectionTest, Titles)
+TEST(MistakesRoundTest, Titles)
 {
     QuizSelection selection = Selection(1, 4, "présent", "Leçon 1", "Leçon 2");
     EXPECT_EQ(QuizTitle(selection), "Lexamo 3.0 - Verbenabfrage - présent von Leçon 1 bis Leçon 2");
-    EXPECT_EQ(QuizTitle(MistakesSelection(selection, ResultMissing("présent", {2}))),
+    EXPECT_EQ(QuizTitle(MistakesRoundOf(selection, ResultMissing("présent", {2}))),
               "Lexamo 3.0 - Verbenabfrage - présent - Fehler üben");
 }
 
@@ -206,7 +206,7 @@ TEST(MistakesRoundTest, RoundsUntilNothingIsMissed)
     EXPECT_EQ(firstResult.RightCount, 3);
     EXPECT_EQ(firstResult.WrongCount, 2);
 
-    const QuizSelection second = MistakesSelection(selection, firstResult);
+    const QuizSelection second = MistakesRoundOf(selection, firstResult);
     Quiz secondQuiz(second, {1, 0});
     EXPECT_EQ(secondQuiz.Engine.RightCount(), 0);
     EXPECT_EQ(secondQuiz.Engine.GermanInfinitive(), "haben");
@@ -222,7 +222,7 @@ TEST(MistakesRoundTest, RoundsUntilNothingIsMissed)
     ASSERT_EQ(secondResult.Missed.front().Rows.size(), 4u);
     EXPECT_EQ(secondResult.Missed.front().Rows[3].Row, 6);
 
-    const QuizSelection third = MistakesSelection(second, secondResult);
+    const QuizSelection third = MistakesRoundOf(second, secondResult);
     Quiz thirdQuiz(third, {7});
     const QuizResult thirdResult = thirdQuiz.RunWith({});
     EXPECT_EQ(thirdQuiz.Asked(), std::vector<int>{2});

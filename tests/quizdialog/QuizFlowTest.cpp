@@ -472,7 +472,7 @@ void InRoundOfMistakes(int verbCount, const std::function<void(Q&)>& inQuiz)
         Q* quiz = RunningQuiz();
         const bool fresh = quiz && quiz->IsWindowOpen() && quiz->Engine() && quiz->Engine()->AskedCount() == 1 &&
             !quiz->Engine()->AwaitingNext() && quiz->Engine()->WrongCount() == 0 && quiz->Engine()->RightCount() == 0;
-        if (fresh && quiz->Selection().RepeatsMistakes && quiz->Engine()->VerbCount() == verbCount)
+        if (fresh && quiz->Selection().IsMistakesRound && quiz->Engine()->VerbCount() == verbCount)
             inQuiz(*quiz);
         else
             InRoundOfMistakes(verbCount, inQuiz);
@@ -483,7 +483,7 @@ void InRoundOfMistakes(int verbCount, const std::function<void(Q&)>& inQuiz)
 // and "Fehler &anzeigen" are there.
 bool OffersMistakes(const EndeAbfrage& results)
 {
-    return QtWindowOf(results).Control(EndeAbfrage::PracticeMistakesButton)->isVisible() &&
+    return QtWindowOf(results).Control(EndeAbfrage::MistakesRoundButton)->isVisible() &&
         QtWindowOf(results).Control(EndeAbfrage::ShowMistakesButton)->isVisible();
 }
 
@@ -565,8 +565,7 @@ TEST_F(QuizFlowTest, RoundsOfTheMistakesFollowUntilNoneIsWrong)
                     EXPECT_EQ(results->Result().RightCount, 1);
                     EXPECT_EQ(results->Result().WrongCount, 1);
                     EXPECT_TRUE(OffersMistakes(*results));
-                    QTest::mouseClick(QtWindowOf(*results).Control(EndeAbfrage::PracticeMistakesButton),
-                                      Qt::LeftButton);
+                    QTest::mouseClick(QtWindowOf(*results).Control(EndeAbfrage::MistakesRoundButton), Qt::LeftButton);
                 });
                 second.SendCommand(Q::ActionButton);
             });
@@ -576,12 +575,12 @@ TEST_F(QuizFlowTest, RoundsOfTheMistakesFollowUntilNoneIsWrong)
                 ASSERT_NE(results, nullptr);
                 EXPECT_EQ(results->Result().WrongCount, 2);
                 EXPECT_TRUE(OffersMistakes(*results));
-                QTest::mouseClick(QtWindowOf(*results).Control(EndeAbfrage::PracticeMistakesButton), Qt::LeftButton);
+                QTest::mouseClick(QtWindowOf(*results).Control(EndeAbfrage::MistakesRoundButton), Qt::LeftButton);
             });
             quiz.SendCommand(Q::ActionButton);  // "&Weiter >" after the last verb: the results
             EXPECT_TRUE(quiz.BackToMenu());
-            ASSERT_TRUE(quiz.NextRound().has_value());
-            EXPECT_TRUE(quiz.NextRound()->RepeatsMistakes);
+            ASSERT_TRUE(quiz.MistakesRound().has_value());
+            EXPECT_TRUE(quiz.MistakesRound()->IsMistakesRound);
         });
 
         // Every round is over: the menu is back with its choices.
@@ -640,7 +639,7 @@ TEST(RoundOfMistakesWaysOut, AsInAnyQuiz)
                 Later([&] {
                     EndeAbfrage* results = RunningResults();
                     ASSERT_NE(results, nullptr);
-                    results->SendCommand(EndeAbfrage::PracticeMistakesButton);
+                    results->SendCommand(EndeAbfrage::MistakesRoundButton);
                 });
                 quiz->SendCommand(Q::ActionButton);
             });

@@ -155,7 +155,7 @@ TEST(EndeAbfrage, TheMistakesButtonsShowWhenAVerbWasWrong)
         dialog.SetResult(c.Result);
         RunModal(dialog, [&] {
             SCOPED_TRACE(c.Result.WrongCount);
-            QPushButton* practice = Button(dialog, EndeAbfrage::PracticeMistakesButton);
+            QPushButton* practice = Button(dialog, EndeAbfrage::MistakesRoundButton);
             QPushButton* show = Button(dialog, EndeAbfrage::ShowMistakesButton);
             QPushButton* ok = Button(dialog, IdCancel);
             EXPECT_EQ(practice->isVisible(), c.Shown);
@@ -193,7 +193,7 @@ TEST(EndeAbfrage, TabGoesFromOkToTheRightAndRound)
             visited.push_back(QApplication::focusWidget());
         }
         EXPECT_EQ(visited,
-                  (std::vector<QWidget*>{Button(dialog, EndeAbfrage::PracticeMistakesButton),
+                  (std::vector<QWidget*>{Button(dialog, EndeAbfrage::MistakesRoundButton),
                                          Button(dialog, EndeAbfrage::ShowMistakesButton), Button(dialog, IdCancel)}));
         dialog.EndDialog(IdCancel);
     });
@@ -209,7 +209,7 @@ TEST(EndeAbfrage, FehlerUebenEndsItAskingForARoundOfTheMistakes)
         bool Repeat;
     };
     const Case cases[] = {
-        {"button Fehler üben", [](EndeAbfrage& d) { Button(d, EndeAbfrage::PracticeMistakesButton)->click(); }, true},
+        {"button Fehler üben", [](EndeAbfrage& d) { Button(d, EndeAbfrage::MistakesRoundButton)->click(); }, true},
         {"Alt+F",
          [](EndeAbfrage& d) {
              ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &QtWindowOf(d); }));
@@ -223,17 +223,17 @@ TEST(EndeAbfrage, FehlerUebenEndsItAskingForARoundOfTheMistakes)
         EndeAbfrage dialog;
         dialog.SetResult(WithMissed(1, 3));
         EXPECT_EQ(RunModal(dialog, [&] { c.Act(dialog); }), IdCancel) << c.Way;
-        EXPECT_EQ(dialog.RepeatMistakes(), c.Repeat) << c.Way;
+        EXPECT_EQ(dialog.MistakesRoundAsked(), c.Repeat) << c.Way;
     }
     // Nothing missed: no round, even when the command comes.
     EndeAbfrage dialog;
     dialog.SetResult(WithMissed(3, 3));
     RunModal(dialog, [&] {
-        dialog.SendCommand(EndeAbfrage::PracticeMistakesButton);
+        dialog.SendCommand(EndeAbfrage::MistakesRoundButton);
         EXPECT_TRUE(dialog.IsWindowOpen());
         dialog.EndDialog(IdCancel);
     });
-    EXPECT_FALSE(dialog.RepeatMistakes());
+    EXPECT_FALSE(dialog.MistakesRoundAsked());
 }
 
 // "Fehler &anzeigen" shows the list of this result's mistakes over the quiz,
@@ -262,7 +262,7 @@ TEST(EndeAbfrage, FehlerAnzeigenShowsTheListAndComesBack)
             Button(results, EndeAbfrage::ShowMistakesButton)->click();
             EXPECT_TRUE(listed);
             EXPECT_TRUE(results.IsWindowOpen());
-            EXPECT_FALSE(results.RepeatMistakes());
+            EXPECT_FALSE(results.MistakesRoundAsked());
             results.EndDialog(IdCancel);
         });
         quiz.EndDialog(IdCancel);

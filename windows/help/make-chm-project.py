@@ -4,22 +4,31 @@
     make-chm-project.py lexamo.qhp OUTDIR
 
 resources/help/lexamo.qhp is the one source of the contents, the index, the
-pages and the context topics. This writes OUTDIR/lexamo.hhp (the project
+pages and the context topics. OUTDIR holds the CHM's pages (its passages
+selected by resources/help/select-passages.py, in UTF-8); this rewrites
+them in the CHM's code page and writes OUTDIR/lexamo.hhp (the project
 chmcmd compiles into lexamo.chm), lexamo.hhc (contents) and lexamo.hhk
-(index). A keyword with an id is a context topic: its id, 0x20000 plus the
-dialog's template number, is mapped to its page ([MAP] and [ALIAS]), so
-that HtmlHelp(HH_HELP_CONTEXT, id) opens the page the Qt help opens for it.
+(index, in German alphabetical order). A keyword with an id is a context
+topic: its id, 0x20000 plus the dialog's template number, is mapped to its
+page ([MAP] and [ALIAS]), so that HtmlHelp(HH_HELP_CONTEXT, id) opens the
+page the Qt help opens for it.
 """
 import html
+import re
 import sys
+import unicodedata
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 CHM_NAME = "lexamo.chm"
 # HTML Help reads the project, contents and index in the code page of the
-# help's language: German, Windows-1252.
+# help's language: German, Windows-1252. chmcmd stores the pages' titles as
+# their bytes (#STRINGS, which the Search tab shows), so the pages are in
+# that code page too.
 LANGUAGE = "0x407 Deutsch (Deutschland)"
 ENCODING = "cp1252"
+CHARSET = re.compile(rb"charset=utf-8", re.IGNORECASE)
+TITLE = re.compile(r"<title>(.*?)</title>", re.IGNORECASE | re.DOTALL)
 CONTEXT_BASE = 0x20000
 
 
@@ -57,6 +66,16 @@ def contents(sections, depth=0):
     return text + f"{indent}</UL>\n"
 
 
+def german_order(name):
+    """Sort key of an index entry as a German index orders it (DIN 5007-1):
+    letters with accents, umlauts and ç count as their base letter, ß as ss,
+    capitals as small letters; where that leaves a tie, the plain letter
+    comes first, then the small one."""
+    decomposed = unicodedata.normalize("NFD", name)
+    base = "".join(c for c in decomposed if not unicodedata.combining(c)).casefold()
+    return base, decomposed.casefold(), name.swapcase()
+
+
 def index(keywords):
     pages = {}
     for keyword in keywords:
@@ -64,7 +83,7 @@ def index(keywords):
         if keyword.get("ref") not in refs:
             refs.append(keyword.get("ref"))
     text = "<UL>\n"
-    for name in sorted(pages, key=str.casefold):
+    for name in sorted(pages, key=german_order):
         text += sitemap_entry(name, pages[name], "  ")
     return text + "</UL>\n"
 
@@ -82,6 +101,27 @@ def context_topics(keywords):
     if not topics:
         fail("no keyword with an id: the program's context help would open nothing")
     return topics
+
+
+def to_code_page(page):
+    """Rewrites a UTF-8 page in the CHM's code page; a character outside it
+    becomes a character reference, except in the title, which HTML Help shows
+    as it is stored."""
+    try:
+        text = page.read_text(encoding="utf-8")
+    except (OSError, UnicodeDecodeError) as error:
+        fail(f"{page}: {error}")
+    title = TITLE.search(text)
+    if title is None:
+        fail(f"{page}: no title")
+    try:
+        title.group(1).encode(ENCODING)
+    except UnicodeEncodeError:
+        fail(f"{page}: the title {title.group(1)!r} is not in {ENCODING}")
+    data, count = CHARSET.subn(b"charset=windows-1252", text.encode(ENCODING, errors="xmlcharrefreplace"))
+    if count != 1:
+        fail(f"{page}: no charset=utf-8 to declare the code page in")
+    page.write_bytes(data)
 
 
 def project(title, default_topic, files, topics):
@@ -136,7 +176,9 @@ def main():
         if page not in files:
             fail(f"{qhp}: {page} is referred to but not among the files")
 
-    out.mkdir(parents=True, exist_ok=True)
+    for page in files:
+        if page.endswith(".html"):
+            to_code_page(out / page)
 
     def write(name, text):
         (out / name).write_bytes(text.encode(ENCODING, errors="xmlcharrefreplace"))
