@@ -6,8 +6,7 @@
 # flow test.
 #
 # What lexamo.exe is made of:
-#   - the core (lexamo_core) and the UTF-8/UTF-16 pair (lexamo_utf16,
-#     windows/Utf16.h),
+#   - the core (lexamo_core), with the UTF-8/UTF-16 pair (verbdata/Utf16.h),
 #   - lexamo_program: the toolkit-free framework (platform/), the program
 #     (shell/) and the template and menu tables (resources/), as on Linux,
 #   - lexamo_win32: the framework's Win32 backend (platform/win32/), in
@@ -23,7 +22,7 @@ if(NOT LEXAMO_WIN32_PROGRAM)
 endif()
 
 add_library(lexamo_program STATIC)
-target_link_libraries(lexamo_program PUBLIC lexamo_core lexamo_utf16)
+target_link_libraries(lexamo_program PUBLIC lexamo_core)
 # Only the one file that hands the version out knows it.
 set_source_files_properties(shell/LexamoVersion.cpp PROPERTIES COMPILE_DEFINITIONS LEXAMO_VERSION="${PROJECT_VERSION}")
 add_subdirectory(platform)

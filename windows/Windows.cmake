@@ -3,9 +3,7 @@
 # CMakeLists.txt after the settings both builds share.
 #
 #   lexamo_core        the core (catalogue, data files with the CryptoAPI
-#                      cipher, quiz engine)
-#   lexamo_utf16       the UTF-8 <-> UTF-16 pair (windows/Utf16.h), for the
-#                      core and the dialog backend
+#                      cipher and the UTF-16 edge, quiz engine)
 #   lexamo-data.exe    the data tool, same commands as on Linux
 #   Verben/*.dat       the course, encrypted by lexamo-data.exe under Wine
 #   lexamo.chm         the German help (windows/help)
@@ -33,14 +31,10 @@ set(LEXAMO_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 set(LEXAMO_RUN_UNDER_WINE ${CMAKE_CURRENT_LIST_DIR}/wine/run-under-wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${LEXAMO_RUN_UNDER_WINE} ${LEXAMO_WINE_PREFIX})
 
-add_library(lexamo_utf16 STATIC ${CMAKE_CURRENT_LIST_DIR}/Utf16.cpp ${CMAKE_CURRENT_LIST_DIR}/Utf16.h)
-target_include_directories(lexamo_utf16 PUBLIC ${PROJECT_SOURCE_DIR})
-
 # The core: catalogue, data files, quiz engine. Standard library and the
 # Windows API only.
 add_library(lexamo_core STATIC)
 target_include_directories(lexamo_core PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(lexamo_core PUBLIC lexamo_utf16)
 
 add_subdirectory(catalog)
 add_subdirectory(verbdata)

@@ -4,7 +4,7 @@
 
 #include "platform/win32/ProgramThread.h"
 #include "platform/win32/SystemLibrary.h"
-#include "windows/Utf16.h"
+#include "verbdata/Utf16.h"
 
 namespace Desktop {
 

@@ -15,7 +15,7 @@
 #include "platform/win32/ProgramMessages.h"
 #include "platform/win32/ProgramThread.h"
 #include "platform/win32/WindowDpi.h"
-#include "windows/Utf16.h"
+#include "verbdata/Utf16.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/win32/ExecutablePath.h"
 #include "platform/win32/SystemLibrary.h"
-#include "windows/Utf16.h"
+#include "verbdata/Utf16.h"
 
 namespace HelpViewer {
 namespace {

@@ -10,7 +10,7 @@
 #include <windows.h>
 
 #include "resources/ResourceIds.h"
-#include "windows/Utf16.h"
+#include "verbdata/Utf16.h"
 #include "windows/resources/PictureResources.h"
 
 namespace {
