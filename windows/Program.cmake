@@ -12,8 +12,8 @@
 #   - lexamo_win32: the framework's Win32 backend (platform/win32/), in
 #     place of Linux's lexamo_qt,
 #   - lexamo_windows_executable_resources(... PROGRAM): icon 5, the version,
-#     and in the same resource script the faces and logo (windows/resources/
-#     PictureResources.h maps the templates' picture names to them) and the
+#     and in the same resource script the faces and logo, each named after
+#     the picture the templates name, and the
 #     manifest (common controls 6, per-monitor DPI awareness v2).
 # The run-time libraries are linked statically (cmake/MinGW-w64.cmake).
 option(LEXAMO_WIN32_PROGRAM "Build lexamo.exe on the Win32 dialog backend (platform/win32)" ON)
