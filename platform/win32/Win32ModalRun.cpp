@@ -78,8 +78,13 @@ bool Win32DialogWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         Dialog_.CloseRequested();
         result = TRUE;
         return true;
-    case WM_HELP:  // F1 while a menu is open: the menu's own loop sees the key
-        if (!KeyHeld(VK_SHIFT) && !KeyHeld(VK_CONTROL))
+    case WM_HELP:
+        // F1 while a menu is open: the menu's own loop has the key. Any other
+        // F1 the program's message loop has answered already
+        // (DispatchProgramMessage); the WM_HELP that the system makes of the
+        // same key (to a window, not a menu item) is no second request.
+        if (reinterpret_cast<const HELPINFO*>(lParam)->iContextType == HELPINFO_MENUITEM && !KeyHeld(VK_SHIFT) &&
+            !KeyHeld(VK_CONTROL))
             Application::Instance().HelpKeyPressed(&Dialog_);
         result = TRUE;
         return true;
