@@ -186,9 +186,8 @@ TEST_F(HelpKeyTest, TheHelpMenusContentsCommandOpensTheContents)
 {
     TemplateDialog dialog(MainMenuTemplate102);
     Run(dialog, [] {
-        // Alt, then "&Hilfe", then "&Lexamo Hilfe".
-        Press(VK_MENU);
-        Press('H');
+        // Alt+H opens "&Hilfe", L is its "&Lexamo Hilfe".
+        SendKeys({{VK_MENU, false}, {'H', false}, {'H', true}, {VK_MENU, true}});
         Press('L');
         WaitForRequests(1);
     });
