@@ -68,7 +68,9 @@ std::optional<int> FirstEntryBeginningWith(HWND list, std::string_view prefix)
     return std::nullopt;
 }
 
-void PrepareNothing(HWND, Win32Control&) {}
+void PrepareNothing(HWND, Win32Control&)
+{
+}
 
 std::optional<LRESULT> AnswerNothing(const Win32Control&, UINT, WPARAM, LPARAM)
 {
