@@ -1,8 +1,7 @@
-#include "platform/Desktop.h"
-
-#include <windows.h>
+#include "platform/win32/Win32Desktop.h"
 
 #include "platform/Application.h"
+#include "platform/Desktop.h"
 #include "platform/Dialog.h"
 #include "platform/win32/ProgramThread.h"
 #include "platform/win32/SystemLibrary.h"
@@ -10,6 +9,15 @@
 #include "verbdata/Utf16.h"
 
 namespace Desktop {
+namespace {
+
+ShellExecuteFunction& EntryOverride()
+{
+    static ShellExecuteFunction entry = nullptr;
+    return entry;
+}
+
+}  // namespace
 
 void PrepareProgram()
 {
@@ -18,8 +26,8 @@ void PrepareProgram()
 
 void OpenUrl(std::string_view url)
 {
-    using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
-    const auto shellExecute = SystemFunctionAs<ShellExecuteFunction>(L"shell32.dll", "ShellExecuteW");
+    const ShellExecuteFunction shellExecute =
+        EntryOverride() ? EntryOverride() : SystemFunctionAs<ShellExecuteFunction>(L"shell32.dll", "ShellExecuteW");
     if (!shellExecute || !EnterComApartment())
         return;
     // The browser comes up maximised, for the current main window: the shell
@@ -27,6 +35,11 @@ void OpenUrl(std::string_view url)
     const Dialog* mainWindow = Application::Instance().MainWindow();
     const HWND owner = mainWindow ? static_cast<Win32DialogWindow&>(mainWindow->Window()).Handle() : nullptr;
     shellExecute(owner, L"open", Utf16::FromUtf8(url).c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
+}
+
+void SetShellExecuteEntry(ShellExecuteFunction entry)
+{
+    EntryOverride() = entry;
 }
 
 }  // namespace Desktop

@@ -1,5 +1,5 @@
-// F1 and the help menu as the program answers them (LexamoApp), with a
-// stand-in for the HTML Help viewer that records every request. The keys
+// F1 and the help menu as the program answers them (LexamoApp), with
+// stand-ins for the HTML Help viewer and the shell that record every request. The keys
 // come as the keyboard sends them (SendInput), so the system also makes its
 // WM_HELP of each F1, as it does for a real press.
 #include <windows.h>
@@ -19,10 +19,13 @@
 #include "platform/HelpViewer.h"
 #include "platform/win32/ExecutablePath.h"
 #include "platform/win32/ProgramMessages.h"
+#include "platform/win32/Win32Desktop.h"
+#include "platform/win32/Win32DialogWindow.h"
 #include "platform/win32/Win32HelpViewer.h"
 #include "resources/ResourceIds.h"
 #include "resources/Templates.h"
 #include "shell/LexamoApp.h"
+#include "shell/Website.h"
 #include "verbdata/Utf16.h"
 
 namespace {
@@ -51,6 +54,26 @@ HWND WINAPI RecordingHtmlHelp(HWND /*caller*/, LPCWSTR file, UINT command, DWORD
     if (command != HH_CLOSE_ALL && file)
         Requests().push_back({command, data});
     return command == HH_CLOSE_ALL ? nullptr : GetDesktopWindow();
+}
+
+struct ShellRequest {
+    HWND Owner;
+    std::wstring Verb;
+    std::wstring File;
+    INT Show;
+    bool operator==(const ShellRequest&) const = default;
+};
+
+std::vector<ShellRequest>& ShellRequests()
+{
+    static std::vector<ShellRequest> requests;
+    return requests;
+}
+
+HINSTANCE WINAPI RecordingShellExecute(HWND owner, LPCWSTR verb, LPCWSTR file, LPCWSTR, LPCWSTR, INT show)
+{
+    ShellRequests().push_back({owner, verb ? verb : L"", file ? file : L"", show});
+    return reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(33));  // above 32: done
 }
 
 // A dialog of the program's template and nothing else: what F1 asks for
@@ -110,11 +133,14 @@ protected:
         ASSERT_NE(file, INVALID_HANDLE_VALUE);
         CloseHandle(file);
         HelpViewer::SetHtmlHelpEntry(&RecordingHtmlHelp);
+        ShellRequests().clear();
+        Desktop::SetShellExecuteEntry(&RecordingShellExecute);
     }
     void TearDown() override
     {
         HelpViewer::Close();
         HelpViewer::SetHtmlHelpEntry(nullptr);
+        Desktop::SetShellExecuteEntry(nullptr);
         DeleteFileW(HelpFile_.c_str());
     }
 
@@ -192,6 +218,26 @@ TEST_F(HelpKeyTest, TheHelpMenusContentsCommandOpensTheContents)
         WaitForRequests(1);
     });
     EXPECT_EQ(Requests(), (std::vector<HelpRequest>{{HH_DISPLAY_TOC, 0}}));
+}
+
+TEST_F(HelpKeyTest, TheWebSiteOpensMaximisedForTheCurrentMainWindow)
+{
+    TemplateDialog dialog(QuizTemplate103);
+    HWND window = nullptr;
+    Run(dialog, [&] {
+        window = static_cast<Win32DialogWindow&>(dialog.Window()).Handle();
+        // Alt+H opens "&Hilfe", V is its "&Vandrel Website".
+        SendKeys({{VK_MENU, false}, {'H', false}, {'H', true}, {VK_MENU, true}});
+        Press('V');
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (ShellRequests().empty() && std::chrono::steady_clock::now() < end)
+            HandleMessagesFor(std::chrono::milliseconds(50));
+    });
+    const std::string address(WebsiteAddress);
+    EXPECT_EQ(
+        ShellRequests(),
+        (std::vector<ShellRequest>{{window, L"open", std::wstring(address.begin(), address.end()), SW_SHOWMAXIMIZED}}));
+    EXPECT_TRUE(Requests().empty());
 }
 
 }  // namespace
