@@ -3,7 +3,7 @@
 #ifdef _WIN32
 #include <string>
 
-#include "windows/Utf16.h"
+#include "verbdata/Utf16.h"
 #endif
 
 std::filesystem::path PathFromUtf8(std::string_view utf8)

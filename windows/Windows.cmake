@@ -1,69 +1,39 @@
-# The Windows build: cross-compiled with MinGW-w64 (cmake/MinGW-w64.cmake),
-# its programs and tests run under Wine. Included by the top-level
-# CMakeLists.txt after the settings both builds share.
+# What the Windows build (MinGW-w64, cmake/MinGW-w64.cmake) adds to the
+# targets of both systems, which the top-level CMakeLists.txt describes with
+# this build's settings. Its programs and tests run under Wine.
 #
-#   lexamo_core        the core (catalogue, data files with the CryptoAPI
-#                      cipher, quiz engine)
-#   lexamo_utf16       the UTF-8 <-> UTF-16 pair (windows/Utf16.h), for the
-#                      core and the dialog backend
-#   lexamo-data.exe    the data tool, same commands as on Linux
-#   Verben/*.dat       the course, encrypted by lexamo-data.exe under Wine
-#   lexamo.chm         the German help (windows/help)
+#   lexamo.exe         its resources: icon, version, the dialogs' pictures
+#                      and the manifest (with LEXAMO_WIN32_PROGRAM)
 #   windows/art        the SVG art as icons and bitmaps
 #   windows/resources  resource scripts and the manifest:
 #                      lexamo_windows_executable_resources(), lexamo_program_resources
-#   lexamo.exe         windows/Program.cmake (LEXAMO_WIN32_PROGRAM)
+#   lexamo.chm         the German help (windows/help)
 #   lexamo_installer   the NSIS installer and the portable zip (windows/installer)
+#   bench/windows      the start-up comparison (run-startup-bench)
 #
-# Tests: the core's suites under Wine through CTest.
+# Tests: the core's suites, the backend's and the Windows build's own under
+# Wine through CTest (tests/).
 
-enable_language(C RC)
-
-# The build generates files with Python scripts (the art, the help, the
-# course's accent letters).
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-
-# Unicode throughout: the W functions, and TCHAR as wchar_t; no ANSI
-# function is reached by accident. Windows 10 is the oldest system served
-# (per-monitor DPI awareness v2).
-add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00 WINVER=0x0A00)
-
-# Programs of this build run under Wine, in one prefix per build folder.
-set(LEXAMO_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
-set(LEXAMO_RUN_UNDER_WINE ${CMAKE_CURRENT_LIST_DIR}/wine/run-under-wine)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${LEXAMO_RUN_UNDER_WINE} ${LEXAMO_WINE_PREFIX})
-
-add_library(lexamo_utf16 STATIC ${CMAKE_CURRENT_LIST_DIR}/Utf16.cpp ${CMAKE_CURRENT_LIST_DIR}/Utf16.h)
-target_include_directories(lexamo_utf16 PUBLIC ${PROJECT_SOURCE_DIR})
-
-# The core: catalogue, data files, quiz engine. Standard library and the
-# Windows API only.
-add_library(lexamo_core STATIC)
-target_include_directories(lexamo_core PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(lexamo_core PUBLIC lexamo_utf16)
-
-add_subdirectory(catalog)
-add_subdirectory(verbdata)
-add_subdirectory(quiz)
 add_subdirectory(windows/art)
 add_subdirectory(windows/resources)
 add_subdirectory(windows/help)
 
-add_subdirectory(tools/common)
-add_subdirectory(tools/lexamo-data)
 target_link_options(lexamo-data PRIVATE -municode)
 lexamo_windows_executable_resources(lexamo-data "Lexamo-Datenwerkzeug: Kursdateien verschlüsseln, entschlüsseln, prüfen")
-add_subdirectory(data)
 
-# lexamo.exe, once the Win32 dialog backend is there (LEXAMO_WIN32_PROGRAM).
-include(windows/Program.cmake)
+# lexamo.exe's icon and version, and in the same resource script the faces
+# and the logo, each named after the picture the templates name, and the
+# manifest (common controls 6, per-monitor DPI awareness v2). The run-time
+# libraries are linked statically (cmake/MinGW-w64.cmake). With the target
+# there, the installer and the zip carry lexamo.exe, the size budget and the
+# DLL check cover it, and tests/win32 is built.
+if(TARGET lexamo)
+    lexamo_windows_executable_resources(lexamo "Lexamo - Verbentrainer Französisch" PROGRAM)
+endif()
 
 add_subdirectory(windows/installer)
-
-# The start-up comparison: bench/windows/run-startup-bench.
 add_subdirectory(bench/windows)
 
-include(CTest)
 set(LEXAMO_LINUX_BUILD_DIR "" CACHE PATH
     "A Linux build folder of the same sources (lexamo-data, Verben/) to compare the course with")
 if(BUILD_TESTING)

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/win32/SystemLibrary.h"
-#include "windows/Utf16.h"
+#include "verbdata/Utf16.h"
 
 namespace {
 

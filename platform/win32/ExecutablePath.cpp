@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "windows/Utf16.h"
+#include "verbdata/Utf16.h"
 
 namespace {
 

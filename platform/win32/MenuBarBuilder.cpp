@@ -1,6 +1,6 @@
 #include "platform/win32/MenuBarBuilder.h"
 
-#include "windows/Utf16.h"
+#include "verbdata/Utf16.h"
 
 UniqueMenu BuildMenuBar(const MenuTemplate& menu)
 {

@@ -1,12 +1,19 @@
 #include "platform/win32/Pictures.h"
 
-#include "windows/resources/PictureResources.h"
-
 namespace {
+
+// The pictures that are icons (the faces, the program's icon) are 32 pixels
+// at 100 percent, the size of the dialog manager's icons.
+constexpr int IconSizeAt100 = 32;
 
 int ScalePercent(UINT dpi)
 {
     return MulDiv(static_cast<int>(dpi), 100, USER_DEFAULT_SCREEN_DPI);
+}
+
+bool IsIcon(const std::wstring& name)
+{
+    return FindResourceW(nullptr, name.c_str(), RT_GROUP_ICON) != nullptr;
 }
 
 // An icon drawn from a 32-bit bitmap with alpha: the mask is left empty,
@@ -28,28 +35,25 @@ UniqueIcon IconFromBitmap(HBITMAP colour)
 
 UniqueBitmap LoadPictureBitmap(std::string_view picture, UINT dpi)
 {
-    const PictureResources::Picture* found = PictureResources::Find(picture);
-    if (!found || found->Type != PictureResources::Kind::Bitmap)
+    if (picture.empty() || IsIcon(PictureResourceName(picture, 100)))
         return {};
-    const int id = PictureResources::IdForScale(*found, ScalePercent(dpi));
     // A DIB section keeps the alpha channel as the file has it.
-    return UniqueBitmap(static_cast<HBITMAP>(
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    return UniqueBitmap(static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr),
+                                                        PictureResourceName(picture, ScalePercent(dpi)).c_str(),
+                                                        IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
 }
 
 UniqueIcon LoadPictureIcon(std::string_view picture, UINT dpi, int size)
 {
-    const PictureResources::Picture* found = PictureResources::Find(picture);
-    if (!found)
+    if (picture.empty())
         return {};
-    if (found->Type == PictureResources::Kind::Bitmap) {
+    const std::wstring name = PictureResourceName(picture, 100);
+    if (!IsIcon(name)) {
         const UniqueBitmap bitmap = LoadPictureBitmap(picture, dpi);
         return bitmap ? IconFromBitmap(bitmap.Get()) : UniqueIcon();
     }
-    const int width = size > 0 ? size : MulDiv(found->Width, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
-    const int height = size > 0 ? size : MulDiv(found->Height, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
+    const int pixels = size > 0 ? size : MulDiv(IconSizeAt100, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
     // The icon resource holds an image for each scale; the nearest is taken.
-    return UniqueIcon(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
-                                                    MAKEINTRESOURCEW(PictureResources::IdForScale(*found, 100)),
-                                                    IMAGE_ICON, width, height, 0)));
+    return UniqueIcon(
+        static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_ICON, pixels, pixels, 0)));
 }

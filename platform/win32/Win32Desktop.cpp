@@ -1,12 +1,23 @@
+#include "platform/win32/Win32Desktop.h"
+
+#include "platform/Application.h"
 #include "platform/Desktop.h"
-
-#include <windows.h>
-
+#include "platform/Dialog.h"
 #include "platform/win32/ProgramThread.h"
 #include "platform/win32/SystemLibrary.h"
-#include "windows/Utf16.h"
+#include "platform/win32/Win32DialogWindow.h"
+#include "verbdata/Utf16.h"
 
 namespace Desktop {
+namespace {
+
+ShellExecuteFunction& EntryOverride()
+{
+    static ShellExecuteFunction entry = nullptr;
+    return entry;
+}
+
+}  // namespace
 
 void PrepareProgram()
 {
@@ -15,11 +26,20 @@ void PrepareProgram()
 
 void OpenUrl(std::string_view url)
 {
-    using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
-    const auto shellExecute = SystemFunctionAs<ShellExecuteFunction>(L"shell32.dll", "ShellExecuteW");
+    const ShellExecuteFunction shellExecute =
+        EntryOverride() ? EntryOverride() : SystemFunctionAs<ShellExecuteFunction>(L"shell32.dll", "ShellExecuteW");
     if (!shellExecute || !EnterComApartment())
         return;
-    shellExecute(nullptr, L"open", Utf16::FromUtf8(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    // The browser comes up maximised, for the current main window: the shell
+    // shows what it has to say (a missing association, say) over it.
+    const Dialog* mainWindow = Application::Instance().MainWindow();
+    const HWND owner = mainWindow ? static_cast<Win32DialogWindow&>(mainWindow->Window()).Handle() : nullptr;
+    shellExecute(owner, L"open", Utf16::FromUtf8(url).c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
+}
+
+void SetShellExecuteEntry(ShellExecuteFunction entry)
+{
+    EntryOverride() = entry;
 }
 
 }  // namespace Desktop

@@ -12,10 +12,15 @@
 
 #include "platform/DialogWindow.h"
 #include "platform/win32/UniqueHandle.h"
+#include "platform/win32/Win32ControlKinds.h"
 
 // The Windows window of a Dialog: a dialog box that the dialog manager
 // makes from the template table (CreateDialogIndirectParamW), hidden until
-// its modal run shows it. See DialogWindow for what each call does.
+// its modal run shows it, with one Win32Control per template line
+// (Win32ControlKinds.h). See DialogWindow for what each call does.
+// Win32DialogWindow.cpp makes it and reads and writes its controls;
+// Win32ModalRun.cpp holds its window procedure and its modal run, and
+// Win32Presentation.cpp its colours, fonts, pictures and tool tips.
 class Win32DialogWindow final : public DialogWindow {
 public:
     Win32DialogWindow(Dialog& dialog, const DialogTemplate& dialogTemplate);
@@ -77,20 +82,7 @@ public:
     std::string_view Picture(int id) const override;
 
 private:
-    struct Control {
-        HWND Window = nullptr;
-        const ControlTemplate* Template = nullptr;
-        std::optional<Colour> TextColour;
-        bool Bold = false;
-        // True once anything differs from the template.
-        bool Changed = false;
-        std::string AccessibleName;
-        std::string AccessibleDescription;
-        std::string ToolTip;
-        std::string Picture;
-        UniqueBitmap Bitmap;
-        UniqueIcon Icon;
-    };
+    static std::vector<Win32DialogWindow*>& LiveWindows();
 
     static INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // True when the message was handled; result is what the dialog
@@ -100,7 +92,7 @@ private:
     static LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR index,
                                              DWORD_PTR self);
     LRESULT HandleControlMessage(std::size_t index, UINT message, WPARAM wParam, LPARAM lParam);
-    bool PressWithoutFocus(const Control& control, UINT message, LPARAM lParam);
+    bool PressWithoutFocus(const Win32Control& control, UINT message, LPARAM lParam);
     void OnCommand(WPARAM wParam, LPARAM lParam);
     INT_PTR OnControlColour(HDC dc, HWND control);
     void RunPostedCall();
@@ -110,21 +102,26 @@ private:
     void RemoveSubclasses();
     void AttachMenu();
     bool ReplaceMenuText(int command, std::string_view text);
-    void ResetControl(Control& control);
-    void ShowPicture(Control& control);
+    void ResetControl(Win32Control& control);
+    // The template's colour and font again.
+    void ResetPresentation(Win32Control& control);
+    // The pictures and the icon again, for the window's DPI now.
+    void ShowPicturesForDpi();
+    // Before the window goes: the copies of bitmaps the controls made.
+    void ReleasePictureCopies();
     void CenterOver(HWND owner);
     void ApplyPendingFocus();
     void Activate();
 
-    Control& At(int id);
-    const Control& At(int id) const;
-    Control* ByWindow(HWND window);
+    Win32Control& At(int id);
+    const Win32Control& At(int id) const;
+    Win32Control* ByWindow(HWND window);
 
     Dialog& Dialog_;
     const DialogTemplate& Template_;
     HWND Window_ = nullptr;
     HFONT DialogFont_ = nullptr;  // the dialog manager's, gone with the window
-    std::vector<Control> Controls_;
+    std::vector<Win32Control> Controls_;
     std::map<int, std::size_t> IndexOfId_;
     UniqueMenu Menu_;
     std::set<int> ChangedMenuCommands_;

@@ -1,27 +1,32 @@
 // The help as an HTML Help file (.chm) beside the executable, shown by the
 // system's HTML Help viewer (hhctrl.ocx), which runs in this process.
-#include "platform/HelpViewer.h"
-
-#include <windows.h>
+#include "platform/win32/Win32HelpViewer.h"
 
 #include <htmlhelp.h>
 
 #include "platform/Dialog.h"
+#include "platform/HelpViewer.h"
 #include "platform/MessageBox.h"
 #include "platform/win32/ExecutablePath.h"
 #include "platform/win32/SystemLibrary.h"
-#include "windows/Utf16.h"
+#include "verbdata/Utf16.h"
 
 namespace HelpViewer {
 namespace {
 
-using HtmlHelpFunction = HWND(WINAPI*)(HWND caller, LPCWSTR file, UINT command, DWORD_PTR data);
+HtmlHelpFunction& EntryOverride()
+{
+    static HtmlHelpFunction entry = nullptr;
+    return entry;
+}
 
 // The viewer's entry, loaded when help is first asked for: linking it would
 // load the viewer's library at every start. The library stays for the rest
 // of the program, as its windows may.
 HtmlHelpFunction HtmlHelpEntry()
 {
+    if (EntryOverride())
+        return EntryOverride();
     static const HtmlHelpFunction entry = SystemFunctionAs<HtmlHelpFunction>(L"hhctrl.ocx", "HtmlHelpW");
     return entry;
 }
@@ -99,6 +104,11 @@ void Close()
     if (const HtmlHelpFunction htmlHelp = HtmlHelpEntry())
         htmlHelp(nullptr, nullptr, HH_CLOSE_ALL, 0);
     ViewerStarted() = false;
+}
+
+void SetHtmlHelpEntry(HtmlHelpFunction entry)
+{
+    EntryOverride() = entry;
 }
 
 }  // namespace HelpViewer

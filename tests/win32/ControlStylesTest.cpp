@@ -16,7 +16,7 @@
 #include "platform/Dialog.h"
 #include "platform/win32/Win32DialogWindow.h"
 #include "tests/support/InputHelperDialog.h"
-#include "windows/Utf16.h"
+#include "verbdata/Utf16.h"
 
 namespace {
 

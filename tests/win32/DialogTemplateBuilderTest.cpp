@@ -10,7 +10,7 @@
 
 #include "platform/win32/DialogTemplateBuilder.h"
 #include "tests/win32/ProbeTemplate.h"
-#include "windows/Utf16.h"
+#include "verbdata/Utf16.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "platform/win32/ProgramMessages.h"
 #include "platform/win32/Win32DialogWindow.h"
 #include "tests/win32/ProbeTemplate.h"
-#include "windows/Utf16.h"
+#include "verbdata/Utf16.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "windows/Utf16.h"
+#include "verbdata/Utf16.h"
 
 namespace {
 

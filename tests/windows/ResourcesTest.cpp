@@ -9,14 +9,14 @@
 
 #include <windows.h>
 
+#include "platform/win32/Pictures.h"
 #include "resources/ResourceIds.h"
-#include "windows/Utf16.h"
-#include "windows/resources/PictureResources.h"
+#include "verbdata/Utf16.h"
 
 namespace {
 
 // The sizes of the images in an icon resource, from its directory.
-std::set<int> IconSizes(int id)
+std::set<int> IconSizes(const std::wstring& name)
 {
 #pragma pack(push, 2)
     struct DirectoryEntry {
@@ -31,7 +31,7 @@ std::set<int> IconSizes(int id)
     };
 #pragma pack(pop)
     std::set<int> sizes;
-    const HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(id), RT_GROUP_ICON);
+    const HRSRC found = FindResourceW(nullptr, name.c_str(), RT_GROUP_ICON);
     if (!found)
         return sizes;
     const auto* directory = static_cast<const Directory*>(LockResource(LoadResource(nullptr, found)));
@@ -40,24 +40,31 @@ std::set<int> IconSizes(int id)
     return sizes;
 }
 
+// Each picture under its own name (platform/win32/Pictures.h): an icon with
+// an image for each scale, or a bitmap of the picture's size at each scale.
 TEST(ResourcesTest, EveryPictureOfTheTemplatesHasItsResourcesAtEachScale)
 {
-    for (const std::string_view name :
-         {Resource::AppIcon, Resource::SmilingFace, Resource::NeutralFace, Resource::SadFace, Resource::Logo}) {
-        SCOPED_TRACE(name);
-        const PictureResources::Picture* picture = PictureResources::Find(name);
-        ASSERT_NE(picture, nullptr);
+    struct Case {
+        std::string_view Name;
+        bool IsIcon;
+        int Width;  // at 100 percent
+        int Height;
+    };
+    for (const Case& c : {Case{Resource::AppIcon, true, 32, 32}, Case{Resource::SmilingFace, true, 32, 32},
+                          Case{Resource::NeutralFace, true, 32, 32}, Case{Resource::SadFace, true, 32, 32},
+                          Case{Resource::Logo, false, 130, 144}}) {
+        SCOPED_TRACE(c.Name);
         for (const int percent : {100, 150, 200}) {
             SCOPED_TRACE(percent);
-            const int id = PictureResources::IdForScale(*picture, percent);
-            const int width = picture->Width * percent / 100;
-            const int height = picture->Height * percent / 100;
-            if (picture->Type == PictureResources::Kind::Icon) {
-                EXPECT_TRUE(IconSizes(id).contains(width));
+            const std::wstring name = PictureResourceName(c.Name, c.IsIcon ? 100 : percent);
+            const int width = c.Width * percent / 100;
+            const int height = c.Height * percent / 100;
+            if (c.IsIcon) {
+                EXPECT_TRUE(IconSizes(name).contains(width));
                 continue;
             }
             const auto bitmap = static_cast<HBITMAP>(
-                LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+                LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
             ASSERT_NE(bitmap, nullptr);
             BITMAP info{};
             GetObjectW(bitmap, sizeof info, &info);
@@ -66,21 +73,36 @@ TEST(ResourcesTest, EveryPictureOfTheTemplatesHasItsResourcesAtEachScale)
             EXPECT_EQ(info.bmHeight, height);
         }
     }
-    EXPECT_EQ(PictureResources::Find(":/art/no-such-picture.svg"), nullptr);
+    EXPECT_EQ(FindResourceW(nullptr, PictureResourceName(":/art/no-such-picture.svg", 100).c_str(), RT_GROUP_ICON),
+              nullptr);
 }
 
-TEST(ResourcesTest, TheProgramIconHoldsEverySizeFrom16To256)
+// The first icon of an executable is the one Explorer shows for it.
+BOOL CALLBACK KeepFirstName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR first)
 {
-    EXPECT_EQ(IconSizes(LEXAMO_IDI_APP), (std::set<int>{16, 20, 24, 32, 40, 48, 64, 128, 256}));
-    const HICON icon = static_cast<HICON>(
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(LEXAMO_IDI_APP), IMAGE_ICON, 48, 48, LR_DEFAULTCOLOR));
+    if (!IS_INTRESOURCE(name))
+        *reinterpret_cast<std::wstring*>(first) = name;
+    else
+        *reinterpret_cast<std::wstring*>(first) = L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name));
+    return FALSE;
+}
+
+TEST(ResourcesTest, TheProgramIconHoldsEverySizeFrom16To256AndComesFirst)
+{
+    const std::wstring name = PictureResourceName(Resource::AppIcon, 100);
+    EXPECT_EQ(IconSizes(name), (std::set<int>{16, 20, 24, 32, 40, 48, 64, 128, 256}));
+    const HICON icon =
+        static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_ICON, 48, 48, LR_DEFAULTCOLOR));
     ASSERT_NE(icon, nullptr);
     DestroyIcon(icon);
+    std::wstring first;
+    EnumResourceNamesW(nullptr, RT_GROUP_ICON, &KeepFirstName, reinterpret_cast<LONG_PTR>(&first));
+    EXPECT_EQ(first, L"APP-ICON");
 }
 
 TEST(ResourcesTest, TheManifestAsksForCommonControls6AndPerMonitorDpiAwareness)
 {
-    const HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(LEXAMO_ID_MANIFEST), RT_MANIFEST);
+    const HRSRC found = FindResourceW(nullptr, CREATEPROCESS_MANIFEST_RESOURCE_ID, RT_MANIFEST);
     ASSERT_NE(found, nullptr);
     const std::string_view manifest(static_cast<const char*>(LockResource(LoadResource(nullptr, found))),
                                     SizeofResource(nullptr, found));

@@ -1,4 +1,4 @@
-#include "windows/Utf16.h"
+#include "verbdata/Utf16.h"
 
 #include <gtest/gtest.h>
 

@@ -22,7 +22,7 @@
 #include <io.h>
 #include <windows.h>
 
-#include "windows/Utf16.h"
+#include "verbdata/Utf16.h"
 #endif
 
 namespace {

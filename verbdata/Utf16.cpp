@@ -1,4 +1,4 @@
-#include "windows/Utf16.h"
+#include "verbdata/Utf16.h"
 
 #include <climits>
 #include <stdexcept>
