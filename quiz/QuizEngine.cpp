@@ -160,13 +160,14 @@ void QuizEngine::CheckAnswers()
         // Only the answer is normalised, and on a copy, so the input keeps
         // what the user typed.
         if (AnswerMatches(RowInput_[i], record.Solutions[i])) {
-            RowVerdict_[i] = Verdict::Right;
+            LastVerdict_[i] = Verdict::Right;
         } else {
-            RowVerdict_[i] = Verdict::Wrong;
+            LastVerdict_[i] = Verdict::Wrong;
             ++WrongRows_;
             allRight = false;
         }
     }
+    Judged_ = true;
 
     // Wrong rows add up over all checks of a verb. A check with every row right
     // adds none, so it can only finish a verb whose sum is still at most 3:
@@ -198,7 +199,7 @@ void QuizEngine::RecordMissedVerb()
         .Rows = {},
     };
     for (int i = 0; i < QuizRowCount; ++i) {
-        if (RowVerdict_[i] == Verdict::Wrong)
+        if (LastVerdict_[i] == Verdict::Wrong)
             missed.Rows.push_back({.Row = i, .Typed = RowInput_[i], .Solution = CurrentRecord_.Solutions[i]});
     }
     Missed_.push_back(std::move(missed));
@@ -209,8 +210,9 @@ void QuizEngine::NextVerb()
     if (Phase_ != Phase::Finished)
         return;
 
+    // The marks go; the last verdicts stay, as the colours the marks had.
+    Judged_ = false;
     for (int i = 0; i < QuizRowCount; ++i) {
-        RowVerdict_[i] = Verdict::Unjudged;
         RowSolution_[i].clear();
         RowInput_[i].clear();
     }

@@ -97,11 +97,17 @@ public:
     bool AwaitingNext() const { return Phase_ == Phase::Finished || Phase_ == Phase::Ended; }
     // Rows 0..6; std::out_of_range otherwise.
     const std::string& RowInput(int row) const { return RowInput_.at(row); }
-    // The mark and its colour follow from the row's verdict ("", black while
-    // unjudged).
-    std::string_view RowMark(int row) const { return VerdictMark(RowVerdict_.at(row)); }
-    Verdict RowVerdict(int row) const { return RowVerdict_.at(row); }
-    Rgb RowColour(int row) const { return VerdictColour(RowVerdict_.at(row)); }
+    // A row's verdict on the current verb (Unjudged until its first check),
+    // and the mark that shows it. The mark's colour is that of the row's last
+    // verdict, kept when the next verb clears the marks: black until the row
+    // is first judged.
+    Verdict RowVerdict(int row) const
+    {
+        const Verdict last = LastVerdict_.at(row);
+        return Judged_ ? last : Verdict::Unjudged;
+    }
+    std::string_view RowMark(int row) const { return VerdictMark(RowVerdict(row)); }
+    Rgb RowColour(int row) const { return VerdictColour(LastVerdict_.at(row)); }
     const std::string& RowSolution(int row) const { return RowSolution_.at(row); }
 
     // The verbs counted wrong so far, in asking order, each with the rows that
@@ -140,7 +146,10 @@ private:
     int WrongCount_ = 0;
     int WrongRows_ = 0;
     std::array<std::string, QuizRowCount> RowInput_;
-    std::array<Verdict, QuizRowCount> RowVerdict_{};
+    // Each row's last verdict, and whether the current verb has been checked
+    // (its rows show those verdicts).
+    std::array<Verdict, QuizRowCount> LastVerdict_{};
+    bool Judged_ = false;
     std::array<std::string, QuizRowCount> RowSolution_;
     std::vector<MissedVerb> Missed_;
 };

@@ -186,8 +186,8 @@ TEST(QuizEngineTest, NextVerbClearsTheRowsAndPresentsANewVerb)
         EXPECT_EQ(engine.RowVerdict(i), Verdict::Unjudged) << "row " << i;
         EXPECT_EQ(engine.RowSolution(i), "") << "row " << i;
         EXPECT_EQ(engine.RowInput(i), "") << "row " << i;
-        // The colour follows the verdict: an unjudged row's empty mark is black.
-        EXPECT_EQ(engine.RowColour(i), UnjudgedColour) << "row " << i;
+        // Colours stay as judged; with the marks empty they paint nothing.
+        EXPECT_EQ(engine.RowColour(i), i < 4 ? WrongColour : RightColour) << "row " << i;
     }
 }
 
