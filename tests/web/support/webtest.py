@@ -80,7 +80,7 @@ T = TypeVar("T")
 
 
 class SiteServer:
-    """A folder served on 127.0.0.1 on a port the system picks.
+    """A folder served on 127.0.0.1, on a port the system picks unless given.
 
     `hidden` paths (relative to the folder, e.g. "Verben/present.dat") answer
     404 as if they were not there. `requests` lists every path asked for, in
@@ -88,7 +88,7 @@ class SiteServer:
     port, which is how a test cuts the network.
     """
 
-    def __init__(self, folder: Path, hidden: Iterable[str] = ()) -> None:
+    def __init__(self, folder: Path, hidden: Iterable[str] = (), port: int = 0) -> None:
         self.folder = Path(folder).resolve()
         if not (self.folder / "index.html").is_file():
             raise FileNotFoundError(f"{self.folder} has no index.html: not a site folder")
@@ -126,7 +126,7 @@ class SiteServer:
             daemon_threads = True
             allow_reuse_address = False
 
-        self._httpd = Server(("127.0.0.1", 0), Handler)
+        self._httpd = Server(("127.0.0.1", port), Handler)
         self.port = self._httpd.server_address[1]
         self._thread = threading.Thread(target=self._httpd.serve_forever, name="site-server", daemon=True)
         self._thread.start()
