@@ -7,7 +7,8 @@ namespace LessonCatalog {
 namespace {
 
 constexpr std::string_view PasseCompose = "passé composé";
-static_assert(std::ranges::count(TenseList, PasseCompose) == 1, "the passé composé numbering belongs to a tense");
+static_assert(std::count(TenseList.begin(), TenseList.end(), PasseCompose) == 1,
+              "the passé composé numbering belongs to a tense");
 
 const Lesson* FindLesson(std::string_view label)
 {
