@@ -55,6 +55,7 @@ mergeInto(LibraryManager.library, {
       }
       if (e.key === 'F10' && plain && w.menubar) {
         e.preventDefault();
+        w.beforeMenu = document.activeElement;
         w.menus[0].button.focus();
         return;
       }
