@@ -97,6 +97,8 @@ mergeInto(LibraryManager.library, {
       client.classList.add('lexamo-client');
       client.style.width = width + 'px';
       client.style.height = height + 'px';
+      // As wide as the client area, whatever the length of the title.
+      w.frame.style.width = width + 'px';
       w.frame.appendChild(client);
       w.client = client;
     },
