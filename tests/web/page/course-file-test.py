@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """A course file that is missing (the server answers 404) or damaged gives
 the box the desktop gives, over the main menu, and its OK ends the program:
-the page says that Lexamo has ended."""
+the page says that Lexamo has ended. A quiz started while its file is still
+on its way (a slow network) waits for it and then runs."""
 
 import shutil
 import tempfile
@@ -37,6 +38,22 @@ def run_case(session: webtest.Session, what: str, expected: str) -> None:
     webtest.wait_until(lambda: webtest.shown(session.driver, ".lexamo-ended"), "the ended page")
 
 
+def slow_network(session: webtest.Session) -> None:
+    """Every answer of the server takes 1.5 s: the course files arrive well
+    after the main menu, and "OK" at once starts a quiz that has to wait."""
+    with webtest.Session(session.site, session.output, session.width, session.height) as slow:
+        slow.driver.execute_cdp_cmd("Network.enable", {})
+        slow.driver.execute_cdp_cmd(
+            "Network.emulateNetworkConditions",
+            {"offline": False, "latency": 1500, "downloadThroughput": -1, "uploadThroughput": -1},
+        )
+        start(slow)
+        keys(slow, Keys.ENTER)
+        check(not webtest.shown(slow.driver, "#lexamo-dialog-103"), "the quiz waits for its file")
+        webtest.wait_until(lambda: webtest.shown(slow.driver, "#lexamo-dialog-103"), "the quiz once its file is there")
+        check(not box_text(slow), f"no box: {box_text(slow)!r}")
+
+
 def test(session: webtest.Session) -> None:
     run_case(session, *CASES[0][::2])
     # A copy of the site whose file is cut short in the middle of a block.
@@ -47,6 +64,7 @@ def test(session: webtest.Session) -> None:
         data.write_bytes(data.read_bytes()[:1001])
         with webtest.Session(site, session.output, session.width, session.height) as damaged:
             run_case(damaged, *CASES[1][::2])
+    slow_network(session)
 
 
 if __name__ == "__main__":
