@@ -49,6 +49,8 @@ mergeInto(LibraryManager.library, {
     },
 
     create: function(wid, role) {
+      // The page's own text while the program loads goes with the first window.
+      document.querySelectorAll('.lexamo-loading').forEach(function(e) { e.remove(); });
       var layer = document.createElement('div');
       layer.className = 'lexamo-layer';
       layer.hidden = true;
