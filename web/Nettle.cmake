@@ -18,8 +18,7 @@ find_program(LEXAMO_EMMAKE emmake HINTS ${EMSCRIPTEN_ROOT_PATH} REQUIRED)
 include(ExternalProject)
 set(nettle_prefix ${CMAKE_BINARY_DIR}/nettle)
 set(nettle_library ${nettle_prefix}/lib/libnettle.a)
-# Nettle is built with the flags of this build, exceptions included: it is
-# C, but a C++ exception that passes a callback frame must find it unwindable.
+# Nettle is optimised as the rest of this build.
 string(TOUPPER "${CMAKE_BUILD_TYPE}" nettle_build_type)
 set(nettle_cflags "${CMAKE_C_FLAGS} ${CMAKE_C_FLAGS_${nettle_build_type}}")
 ExternalProject_Add(lexamo_nettle_build

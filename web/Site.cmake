@@ -59,7 +59,7 @@ add_custom_command(OUTPUT ${site_stamp}
         --page ${page_files}
         --service-worker ${PROJECT_SOURCE_DIR}/web/service-worker.js
         --course ${course_files}
-        --help ${help_files}
+        --help-pages ${help_files}
         --art ${art_files}
         --icons ${icons}
     COMMAND ${CMAKE_COMMAND} -E touch ${site_stamp}

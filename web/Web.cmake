@@ -67,6 +67,9 @@ add_subdirectory(resources)
 # lexamo_nettle.
 if(EXISTS ${PROJECT_SOURCE_DIR}/platform/web/CMakeLists.txt)
     add_subdirectory(platform/web)
+else()
+    # Configured again once the folder appears.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform)
 endif()
 
 include(CTest)

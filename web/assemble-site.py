@@ -23,9 +23,9 @@ def main() -> int:
     parser.add_argument("--site", type=Path, required=True)
     parser.add_argument("--service-worker", type=Path, required=True)
     # Each group goes into one folder of the site ("" is the top).
-    groups = {"program": "", "page": "", "course": "Verben", "help": "help", "art": "art", "icons": "icons"}
+    groups = {"program": "", "page": "", "course": "Verben", "help_pages": "help", "art": "art", "icons": "icons"}
     for group in groups:
-        parser.add_argument(f"--{group}", type=Path, nargs="*", default=[])
+        parser.add_argument(f"--{group.replace('_', '-')}", type=Path, nargs="*", default=[])
     arguments = parser.parse_args()
 
     placed: dict[str, Path] = {}

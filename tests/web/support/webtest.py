@@ -73,8 +73,25 @@ MIME_TYPES = {
     ".dat": "application/octet-stream",
 }
 
-# The main menu's dialog, as the page marks a running dialog (web/README.md).
-MAIN_MENU = "#lexamo-dialog-102"
+# A dialog is drawn when an element of role dialog (or alertdialog), named by
+# its heading (aria-labelledby), is rendered and not hidden, and the heading
+# is also the document's title: how the page shows every running dialog
+# (web/README.md). A function of the title, for execute_script and for
+# scripts run before the page's own.
+DIALOG_DRAWN_JS = """
+function lexamoDialogDrawn(title) {
+  if (document.title !== title) return false;
+  for (const dialog of document.querySelectorAll('[role="dialog"], [role="alertdialog"]')) {
+    const heading = document.getElementById(dialog.getAttribute("aria-labelledby") || "");
+    if (!heading || heading.textContent.trim() !== title) continue;
+    const style = getComputedStyle(dialog);
+    const box = dialog.getBoundingClientRect();
+    if (style.visibility !== "hidden" && box.width > 0 && box.height > 0) return true;
+  }
+  return false;
+}
+"""
+MAIN_MENU_TITLE = "Lexamo 3.0 - Hauptmenü"
 
 T = TypeVar("T")
 
@@ -300,9 +317,13 @@ def shown(driver, selector: str) -> bool:
     )
 
 
+def dialog_shown(driver, title: str) -> bool:
+    """Whether the dialog with this title is drawn (DIALOG_DRAWN_JS)."""
+    return bool(driver.execute_script(DIALOG_DRAWN_JS + "return lexamoDialogDrawn(arguments[0]);", title))
+
+
 def main_menu_shown(driver) -> bool:
-    """The agreed mark of the drawn main menu (web/README.md)."""
-    return shown(driver, MAIN_MENU)
+    return dialog_shown(driver, MAIN_MENU_TITLE)
 
 
 def _window_size(text: str) -> tuple[int, int]:
