@@ -56,7 +56,8 @@ WebDialogWindow::WebDialogWindow(Dialog& dialog, const DialogTemplate& dialogTem
     : Dialog_(dialog), Template_(dialogTemplate), Id_(NewPageWindowId()), Units_(PageBaseUnits())
 {
     Windows()[Id_] = this;
-    lexamo_window_create(Id_, HorizontalPixels(Template_.Width, Units_), VerticalPixels(Template_.Height, Units_));
+    lexamo_window_create(Id_, Template_.Id, HorizontalPixels(Template_.Width, Units_),
+                         VerticalPixels(Template_.Height, Units_));
     BuildMenuBar();
     BuildControls();
 }

@@ -47,7 +47,7 @@ int lexamo_list_selection(int window, int index);
 void lexamo_list_select(int window, int index, int entry);
 
 // Windows, menus, message boxes and the event queue (lexamo-events.js).
-void lexamo_window_create(int window, int width, int height);
+void lexamo_window_create(int window, int templateId, int width, int height);
 int lexamo_menu_popup(int window, const char* text);
 void lexamo_menu_item(int window, int popup, int command, const char* text);
 void lexamo_menu_set_text(int window, int command, const char* text);

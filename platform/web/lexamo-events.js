@@ -55,6 +55,7 @@ mergeInto(LibraryManager.library, {
       }
       if (e.key === 'F10' && plain && w.menubar) {
         e.preventDefault();
+        w.beforeMenu = document.activeElement;
         w.menus[0].button.focus();
         return;
       }
@@ -233,9 +234,11 @@ mergeInto(LibraryManager.library, {
   },
 
   lexamo_window_create__deps: ['$LexamoPage', '$LexamoEvents'],
-  lexamo_window_create: function(wid, width, height) {
+  lexamo_window_create: function(wid, templateId, width, height) {
     LexamoEvents.install();
     var w = LexamoPage.create(wid, 'dialog');
+    // The mark tests and benchmarks wait for (web/README.md).
+    w.layer.id = 'lexamo-dialog-' + templateId;
     LexamoPage.addCloseBox(w);
     LexamoPage.setClient(w, document.createElement('div'), width, height);
   },
@@ -267,6 +270,7 @@ mergeInto(LibraryManager.library, {
   lexamo_message_box_create: function(wid, caption, text, icon) {
     LexamoEvents.install();
     LexamoEvents.messageBox(wid, LexamoPage.str(caption), LexamoPage.str(text), icon);
+    LexamoPage.windows[wid].layer.id = 'lexamo-messagebox-' + wid;
   },
 
   // Returns once the queue holds an event; lexamo_take_event takes it.

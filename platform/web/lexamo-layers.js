@@ -49,6 +49,8 @@ mergeInto(LibraryManager.library, {
     },
 
     create: function(wid, role) {
+      // The page's own text while the program loads goes with the first window.
+      document.querySelectorAll('.lexamo-loading').forEach(function(e) { e.remove(); });
       var layer = document.createElement('div');
       layer.className = 'lexamo-layer';
       layer.hidden = true;
@@ -97,6 +99,8 @@ mergeInto(LibraryManager.library, {
       client.classList.add('lexamo-client');
       client.style.width = width + 'px';
       client.style.height = height + 'px';
+      // As wide as the client area, whatever the length of the title.
+      w.frame.style.width = width + 'px';
       w.frame.appendChild(client);
       w.client = client;
     },
