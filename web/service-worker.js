@@ -1,7 +1,9 @@
 // Lexamo's offline copy: on the first visit the worker keeps every file of
-// the site (the build fills in the list and the version), and from then on
-// answers the page's requests from that copy, so that Lexamo starts without
-// a network. A new version of the site installs a new copy beside the old
+// the site (the build fills in the list and the version), and from the next
+// start on answers the page's requests from that copy, so that Lexamo starts
+// without a network. A page keeps the source it was loaded from: the first
+// visit reads everything from the server, and the worker does not take it
+// over halfway. A new version of the site installs a new copy beside the old
 // one and removes the old one once it has taken over. Nothing else is kept.
 "use strict";
 
@@ -29,7 +31,6 @@ self.addEventListener("activate", (event) => {
           names.filter((name) => name.startsWith("lexamo-") && name !== CACHE).map((name) => caches.delete(name))
         )
       )
-      .then(() => self.clients.claim())
   );
 });
 

@@ -10,12 +10,22 @@ def test(session: webtest.Session) -> None:
     driver = session.driver
     session.open()
     webtest.wait_until(lambda: webtest.main_menu_shown(driver), "the main menu", timeout=60)
-    # The worker takes over the page once it has kept every file.
+    # The worker is active once it has kept every file; the page it was
+    # registered from stays with the server.
     webtest.wait_until(
-        lambda: driver.execute_script("return navigator.serviceWorker.controller !== null"),
-        "the service worker to control the page",
+        lambda: driver.execute_async_script(
+            """
+            const done = arguments[arguments.length - 1];
+            navigator.serviceWorker.getRegistration()
+              .then((registration) => done(Boolean(registration && registration.active
+                                                   && registration.active.state === "activated")))
+              .catch(() => done(false));
+            """
+        ),
+        "the service worker to be active",
         timeout=60,
     )
+    assert driver.execute_script("return navigator.serviceWorker.controller") is None, "the first visit is the server's"
     kept = driver.execute_async_script(
         """
         const done = arguments[arguments.length - 1];
@@ -40,6 +50,7 @@ def test(session: webtest.Session) -> None:
     session.browser.set_offline(True)
     driver.refresh()
     webtest.wait_until(lambda: webtest.main_menu_shown(driver), "the main menu without a network", timeout=60)
+    assert driver.execute_script("return navigator.serviceWorker.controller !== null"), "the worker answers the page"
     session.screenshot("offline-main-menu")
 
     # What the program reads later comes from the kept copy too.
