@@ -43,6 +43,8 @@ def slow_network(session: webtest.Session) -> None:
     after the main menu, and "OK" at once starts a quiz that has to wait."""
     with webtest.Session(session.site, session.output, session.width, session.height) as slow:
         slow.driver.execute_cdp_cmd("Network.enable", {})
+        # The service worker's copy would answer at once.
+        slow.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
         slow.driver.execute_cdp_cmd(
             "Network.emulateNetworkConditions",
             {"offline": False, "latency": 1500, "downloadThroughput": -1, "uploadThroughput": -1},

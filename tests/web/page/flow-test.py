@@ -10,7 +10,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 import webtest
-from pagetest import (MAIN_MENU, MISTAKES, QUIZ, RESULTS, answer_wrongly, button, check, control, focused, inputs,
+from pagetest import (ABOUT, MAIN_MENU, MISTAKES, QUIZ, RESULTS, answer_wrongly, button, check, control, focused, inputs,
                       keys, layer, start, wait_dialog, wait_gone)
 
 
@@ -40,6 +40,21 @@ def accent_button(session: webtest.Session) -> None:
     keys(session, Keys.SHIFT, Keys.TAB, Keys.NULL)  # back to the infinitive
 
 
+def about_box_by_keyboard(session: webtest.Session) -> None:
+    """F10 goes to the menu bar, the arrows open "Hilfe", its mnemonic "i"
+    runs "Info über Lexamo..."; Enter closes the box and the focus is back
+    where it was."""
+    before = focused(session)
+    keys(session, Keys.F10, Keys.ARROW_RIGHT, Keys.ARROW_DOWN)
+    check(focused(session).text == "Lexamo Hilfe", f"the first item of Hilfe: {focused(session).text!r}")
+    keys(session, "i")
+    wait_dialog(session, ABOUT)
+    check(session.driver.title == "Info über Lexamo...", f"about box title {session.driver.title!r}")
+    keys(session, Keys.ENTER)
+    wait_dialog(session, MAIN_MENU)
+    webtest.wait_until(lambda: focused(session) == before, "the focus back in the main menu")
+
+
 def test(session: webtest.Session) -> None:
     driver = session.driver
     start(session)
@@ -47,6 +62,7 @@ def test(session: webtest.Session) -> None:
     check(focused(session) == control(session, MAIN_MENU, "select"), "the tense list has the focus")
     session.screenshot("web-main-menu")
     help_topic(session)
+    about_box_by_keyboard(session)
 
     # présent, Leçon 1 to Leçon 1 (avoir and être): Enter is "OK".
     keys(session, Keys.ENTER)
@@ -54,6 +70,8 @@ def test(session: webtest.Session) -> None:
     check(not webtest.shown(driver, layer(MAIN_MENU)), "the main menu is hidden while the quiz runs")
     check(focused(session) == inputs(session)[0], "the infinitive's input has the focus")
     accent_button(session)
+    keys(session, Keys.ESCAPE)  # the quiz ignores it, as on the desktop
+    check(webtest.shown(driver, layer(QUIZ)) and focused(session) == inputs(session)[0], "Escape leaves the quiz be")
 
     answer_wrongly(session)
     webtest.wait_until(lambda: button(session, QUIZ, "Weiter >"), "the check")
