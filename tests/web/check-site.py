@@ -2,7 +2,8 @@
 the service worker's list (and nothing else is), the manifest names the
 program in German with its icons at their sizes, the page links the
 manifest and the worker's registration under its Content-Security-Policy,
-and the help and the course are there in full.
+and the help (its pages with the browser's passages, naming no desktop help
+viewer) and the course are there in full.
 
     check-site.py SITE HELP_SOURCES TENSE_NAME...
 """
@@ -11,7 +12,9 @@ import html.parser
 import json
 import re
 import struct
+import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
 site, help_sources, tenses = Path(sys.argv[1]), Path(sys.argv[2]), sys.argv[3:]
@@ -38,9 +41,17 @@ check(re.search(r'const VERSION = "[0-9a-f]{16}"', worker) is not None, "the wor
 # The course and the help, in full.
 for name in tenses:
     check((site / "Verben" / f"{name}.dat").is_file(), f"Verben/{name}.dat is there")
-for source in sorted(help_sources.glob("*.html")) + sorted(help_sources.glob("*.css")):
-    copy = site / "help" / source.name
-    check(copy.is_file() and copy.read_bytes() == source.read_bytes(), f"help/{source.name} is the help's source")
+with tempfile.TemporaryDirectory() as selected:
+    subprocess.run([sys.executable, str(help_sources / "select-passages.py"), "web", str(help_sources), selected],
+                   check=True)
+    for source in sorted(help_sources.glob("*.html")) + sorted(help_sources.glob("*.css")):
+        copy = site / "help" / source.name
+        expected = Path(selected) / source.name
+        check(copy.is_file() and copy.read_bytes() == expected.read_bytes(),
+              f"help/{source.name} is the help's source with the browser's passages")
+        text = copy.read_text(encoding="utf-8") if copy.is_file() else ""
+        for desktop_word in ("Assistant", "assistant-qt6", ".qhc", ".qch", ".chm", "lexamo.exe", "passage"):
+            check(desktop_word not in text, f"help/{source.name} names no desktop help: {desktop_word}")
 
 # The manifest: German, Lexamo, its icons.
 manifest = json.loads((site / "manifest.webmanifest").read_text(encoding="utf-8"))
